@@ -1,0 +1,180 @@
+#include "clsOriya.h"
+
+#include <algorithm>
+#include <new>
+
+#include "GlyphTable.h"
+#include "Windows1252.h"
+
+namespace tamberlo {
+
+namespace {
+
+constexpr std::u16string_view kSignLetters = u"aAiIuUeEoORMHC|#w*";
+constexpr std::u16string_view kConsonantLetters = u"kKgGcjJtdnTDNpPbBmshyrlLxYzS~";
+
+// A letter belongs to a list like "a|A|i|" when the letter followed by "|" occurs in it.
+bool inList(std::u16string_view list, char16_t c) {
+    const char16_t probe[2] = {c, u'|'};
+    return list.find(std::u16string_view(probe, 2)) != std::u16string_view::npos;
+}
+
+}  // namespace
+
+clsOriya::clsOriya() : normaliser_(kNormalisationSteps) {
+    helpFn_ = [this](const std::u16string& s) { raiseShowHelp(s); };
+}
+
+void clsOriya::AddGlyph(std::u16string_view key, GlyphString glyph) {
+    GlyphKeys_.resize(GlyphCount_ + 2);
+    GlyphValues_.resize(GlyphCount_ + 2);
+    GlyphKeys_[GlyphCount_] = key;
+    GlyphValues_[GlyphCount_] = std::move(glyph);
+    ++GlyphCount_;
+}
+
+void clsOriya::BuildGlyphTable() {
+    for (const GlyphRow& row : kGlyphRows) AddGlyph(row.key, glyphsFromCodes(row.codes));
+    VowelList_ = u"a|A|i|I|u|U|e|E|o|O|R|";
+    PhalaList_ = u"w|y|r|n|t|l|m|b|B|";
+}
+
+void clsOriya::init() {
+    BuildGlyphTable();
+    index_.build(GlyphKeys_);
+
+    for (char16_t c : kSignLetters) classes_.ascii[c] |= ScanClasses::Sign;
+    for (char16_t c : kConsonantLetters) classes_.ascii[c] |= ScanClasses::Consonant;
+    for (char16_t c = 0; c < 128; ++c) {
+        if (inList(VowelList_, c)) classes_.ascii[c] |= ScanClasses::Vowel;
+        if (inList(PhalaList_, c)) classes_.ascii[c] |= ScanClasses::Phala;
+    }
+    for (char16_t c = 0; c < 128; ++c) {
+        bool found = false;
+        if (classes_.ascii[c] & ScanClasses::Vowel) {
+            vowelSigns_[c] = getKeyChar(std::u16string(1, c) + u"matra", found);
+        }
+        found = false;
+        if (classes_.ascii[c] & ScanClasses::Phala) {
+            phalaGlyphs_[c] = getKeyChar(std::u16string(1, c) + u"phala", found);
+        }
+    }
+    bool found = false;
+    reph_ = getKeyChar(u"ref", found);
+    found = false;
+    hasanta_ = getKeyChar(u"hasanta", found);
+}
+
+GlyphString clsOriya::getKeyChar(std::u16string_view sKey, bool& rbFound) const {
+    try {
+        const int row = index_.find(sKey);
+        if (row >= 0) {
+            rbFound = true;
+            return GlyphValues_[row];
+        }
+        if (rbFound || sKey.size() < 2) return {};
+        GlyphString out;
+        appendDecomposition(sKey, out);
+        return out;
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+}
+
+void clsOriya::appendDecomposition(std::u16string_view key, GlyphString& out) const {
+    const std::size_t start = out.size();
+    for (char16_t c : key) {
+        const int row = index_.find(std::u16string_view(&c, 1));
+        if (out.size() > start) out.push_back(kHasanta);
+        if (row >= 0) out += GlyphValues_[row];
+    }
+}
+
+// getKeyChar for a key the scan built, with a cleared found flag.
+void clsOriya::appendKeyGlyph(const PackedKey& key, std::u16string_view text,
+                              GlyphString& out) const {
+    const int row = key.valid() ? index_.find(key) : -1;
+    if (row >= 0) {
+        out += GlyphValues_[row];
+    } else if (text.size() >= 2) {
+        appendDecomposition(text, out);
+    }
+}
+
+std::u16string clsOriya::normalise(std::u16string_view intext) const {
+    std::u16string line(intext);
+    normaliser_.apply(line);
+    return line;
+}
+
+struct clsOriya::LegacySink {
+    const clsOriya& conv;
+    GlyphString& out;
+    GlyphString clusterGlyph;
+
+    void sign(char16_t c) {
+        if (!out.empty() && out.back() == kHasanta) out.pop_back();
+        PackedKey key;
+        key.push(c);
+        conv.appendKeyGlyph(key, std::u16string_view(&c, 1), out);
+    }
+    void copy(char16_t c) { out.push_back(c); }
+    void appendPhalas(const Cluster& cl) {
+        for (char16_t p : cl.phalas) out += conv.phalaGlyphs_[p];
+    }
+    void syllable(const Cluster& cl, char16_t vowel) {
+        const GlyphString& sign = conv.vowelSigns_[vowel];
+        if (sign.find(kPlaceholder) != GlyphString::npos) {
+            clusterGlyph.clear();
+            conv.appendKeyGlyph(cl.key, cl.letters, clusterGlyph);
+            for (char16_t g : sign) {
+                if (g == kPlaceholder) out += clusterGlyph; else out.push_back(g);
+            }
+            appendPhalas(cl);
+        } else {
+            conv.appendKeyGlyph(cl.key, cl.letters, out);
+            appendPhalas(cl);
+            out += sign;
+        }
+        if (cl.reph) out += conv.reph_;
+    }
+    void finalCluster(const Cluster& cl) {
+        conv.appendKeyGlyph(cl.key, cl.letters, out);
+        out += conv.hasanta_;
+    }
+};
+
+template <class Sink>
+void clsOriya::convertLine(std::u16string_view intext, Sink& sink) const {
+    std::u16string line(intext);
+    normaliser_.apply(line);
+    scanLine(classes_, index_, std::u16string_view(line), sink,
+             listeners_.empty() ? nullptr : &helpFn_);
+}
+
+GlyphString clsOriya::romanToOdia(std::u16string_view intext) const {
+    try {
+        GlyphString out;
+        out.reserve(intext.size() + intext.size() / 2);
+        LegacySink sink{*this, out, {}};
+        convertLine(intext, sink);
+        return out;
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+}
+
+int clsOriya::subscribeShowHelp(ShowHelpListener listener) {
+    listeners_.emplace_back(nextListenerId_, std::move(listener));
+    return nextListenerId_++;
+}
+
+void clsOriya::unsubscribeShowHelp(int id) {
+    std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
+}
+
+void clsOriya::raiseShowHelp(const std::u16string& sChar) const {
+    for (const auto& [id, listener] : listeners_) listener(sChar);
+}
+
+}  // namespace tamberlo

@@ -1,0 +1,79 @@
+// clsOriya: converts one line of Roman phonetic Odia into the glyph codes of the legacy
+// OR-TTSarala font, through its glyph table. Read-only after init; one per document window.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "GlyphString.h"
+#include "KeyIndex.h"
+#include "LineScanner.h"
+#include "Normalisation.h"
+
+namespace tamberlo {
+
+class clsOriya {
+public:
+    clsOriya();
+    clsOriya(const clsOriya&) = delete;
+    clsOriya& operator=(const clsOriya&) = delete;
+
+    // Fills the glyph table and the letter lists. Call once, before any conversion.
+    void init();
+
+    // The glyph string of a key. Sets rbFound when a row's key equals sKey and never clears it.
+    // A key without a row decomposes into its characters' glyphs joined by the hasanta.
+    GlyphString getKeyChar(std::u16string_view sKey, bool& rbFound) const;
+
+    // One line (no CR LF pair inside) converted to glyph codes. Never fails.
+    GlyphString romanToOdia(std::u16string_view intext) const;
+
+    // The ShowHelp event: raised with the cluster being built, in Roman letters.
+    using ShowHelpListener = std::function<void(const std::u16string& sChar)>;
+    int subscribeShowHelp(ShowHelpListener listener);
+    void unsubscribeShowHelp(int id);
+
+    const std::vector<std::u16string>& GlyphKeys() const { return GlyphKeys_; }
+    const std::vector<GlyphString>& GlyphValues() const { return GlyphValues_; }
+    int GlyphCount() const { return GlyphCount_; }
+    const std::u16string& VowelList() const { return VowelList_; }
+    const std::u16string& PhalaList() const { return PhalaList_; }
+
+    // The normalised form of a line, as the scan sees it.
+    std::u16string normalise(std::u16string_view intext) const;
+
+private:
+    struct LegacySink;
+    // Normalises and scans one line into a renderer.
+    template <class Sink>
+    void convertLine(std::u16string_view intext, Sink& sink) const;
+
+    void AddGlyph(std::u16string_view key, GlyphString glyph);
+    void BuildGlyphTable();
+    void appendKeyGlyph(const PackedKey& key, std::u16string_view text, GlyphString& out) const;
+    void appendDecomposition(std::u16string_view key, GlyphString& out) const;
+    void raiseShowHelp(const std::u16string& sChar) const;
+
+    std::vector<std::u16string> GlyphKeys_;
+    std::vector<GlyphString> GlyphValues_;
+    int GlyphCount_ = 0;
+    std::u16string VowelList_;
+    std::u16string PhalaList_;
+
+    KeyIndex index_;
+    Normaliser normaliser_;
+    ScanClasses classes_;
+    // Fixed lookups the scan makes again and again, resolved once in init.
+    GlyphString vowelSigns_[128];
+    GlyphString phalaGlyphs_[128];
+    GlyphString reph_;
+    GlyphString hasanta_;
+
+    std::vector<std::pair<int, ShowHelpListener>> listeners_;
+    int nextListenerId_ = 1;
+    HelpFn helpFn_;
+};
+
+}  // namespace tamberlo

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "Normalisation.h"
+#include "TestCodes.h"
+#include "clsOriya.h"
+
+using tamberlo::Normaliser;
+
+namespace {
+
+struct Case {
+    const char* input;
+    const char* normalised;
+};
+
+TEST(Normalisation, RewritesAsTheTableSays) {
+    const Case cases[] = {
+        {"eThaare lekhantu", "eThAre leKantu"},
+        {"k ka", "ka ka"},
+        {"kai", "kE"},
+        {"aaa", "Aa"},
+        {"chha", "cha"},
+        {"cha", "ca"},
+        {"TMPUNIKSTR", "ch"},
+        {"ph ka", "P ka"},
+        {"jna", "GYa"},
+        {"ksha", "xa"},
+        {".Da", "xa"},
+        {".Dha", "Za"},
+        {"aB|", "aB|"},     // no "B" in the bar list
+        {"ab|", "aba|"},
+        {"b| c ", "ba| ca "},
+        {"ab c", "aba c"},  // the space rule runs without a bar too
+        {"a^b", "ab"},
+        {"b^h", "B"},       // the second "bh" step catches what removing "^" made
+        {"fa Fa", "Pa Pa"},
+        {"~Nka ~NGa", "nka nGa"},
+        {"RRi Ri", "R R"},
+        {"v V W _", "ba b w "},  // "v " takes its vowel before "v" becomes "b"
+        {"Sha.ya:", "SaYaH"},
+        {"Om OM AUM Aum", "* * * *"},
+        {".n.h.N", "MHC"},
+    };
+    tamberlo::clsOriya conv;
+    conv.init();
+    for (const Case& c : cases) {
+        EXPECT_EQ(narrow(conv.normalise(u16(c.input))), c.normalised) << c.input;
+    }
+}
+
+TEST(Normalisation, HasNinetySixStepsInThreeGroups) {
+    const auto& steps = tamberlo::kNormalisationSteps;
+    int withBar = 0;
+    for (const auto& s : steps) withBar += s.when == tamberlo::NormalisationStep::LineHasBar;
+    EXPECT_EQ(withBar, 24);
+    EXPECT_EQ(steps[0].find, u".n");
+    EXPECT_EQ(steps[24].find, u"b ");
+    EXPECT_EQ(steps[49].find, u"b|");
+    EXPECT_EQ(steps[73].find, u"aa");
+    EXPECT_EQ(steps[95].find, u"_");
+}
+
+// The fast path (skipping steps that cannot match, grouping the letter rules) must give the
+// same text as applying the 96 steps one by one.
+TEST(Normalisation, FastPathEqualsStepByStep) {
+    const std::u16string alphabet =
+        u"aAiIuUeEoORkKgGcjJtdnTDNpPbBmshyrlLxYzSZfFvVW~^_|.:  hhaa\u0B15";
+    const std::u16string digraphs[] = {u"kh", u"bh", u"chh", u"ch", u"jn", u".D", u"Dh.", u"~N",
+                                       u"Om", u"AUM", u"Ri", u"RRi", u"TMPUNIKSTR", u"Sh", u".y"};
+    std::mt19937 rng(7);
+    const Normaliser fast(tamberlo::kNormalisationSteps);
+    for (int n = 0; n < 50000; ++n) {
+        std::u16string line;
+        const int len = static_cast<int>(rng() % 24);
+        for (int k = 0; k < len; ++k) {
+            if (rng() % 4 == 0) line += digraphs[rng() % std::size(digraphs)];
+            else line.push_back(alphabet[rng() % alphabet.size()]);
+        }
+        std::u16string a = line, b = line;
+        fast.apply(a);
+        Normaliser::applyLiterally(tamberlo::kNormalisationSteps, b);
+        ASSERT_EQ(a, b) << narrow(line);
+    }
+}
+
+}  // namespace
