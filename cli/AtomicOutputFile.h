@@ -1,0 +1,42 @@
+// An output file that appears whole or not at all: written to a temporary file in the same
+// folder and renamed over the target only on commit, so a failed run never leaves the
+// target half-written or emptied.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+namespace tamberlo::cli {
+
+class AtomicOutputFile {
+public:
+    explicit AtomicOutputFile(std::filesystem::path target);
+    AtomicOutputFile(const AtomicOutputFile&) = delete;
+    AtomicOutputFile& operator=(const AtomicOutputFile&) = delete;
+    ~AtomicOutputFile();  // discards unless committed
+
+    // Creates the temporary file. Fails early when the target cannot be written there.
+    std::error_code open();
+
+    // Keeps the first write error for commit to report.
+    void write(std::string_view bytes);
+
+    // Closes the temporary file and renames it over the target, keeping the target's
+    // permissions. On any error the target is left untouched and the temporary removed.
+    std::error_code commit();
+
+    // Removes the temporary file; the target is left untouched.
+    void discard();
+
+    const std::filesystem::path& temporaryPath() const { return temporary_; }
+
+private:
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    std::FILE* file_ = nullptr;
+    std::error_code writeError_;
+};
+
+}  // namespace tamberlo::cli

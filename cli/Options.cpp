@@ -1,0 +1,111 @@
+#include "Options.h"
+
+#include <string_view>
+
+namespace tamberlo::cli {
+
+namespace {
+
+bool parseTarget(std::string_view value, Target& target) {
+    if (value == "legacy") {
+        target = Target::Legacy;
+    } else if (value == "unicode") {
+        target = Target::Unicode;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+ParsedOptions parseOptions(const std::vector<std::string>& args) {
+    ParsedOptions parsed;
+    Options& o = parsed.options;
+    auto fail = [&parsed](std::string message) {
+        parsed.error = std::move(message);
+        return parsed;
+    };
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg == "-" || !arg.starts_with('-')) {
+            o.files.push_back(arg);
+            continue;
+        }
+        // An option that takes a value: "--name VALUE", "--name=VALUE", or "-oVALUE".
+        std::optional<std::string> value;
+        std::string name = arg;
+        if (arg.starts_with("--")) {
+            if (const auto eq = arg.find('='); eq != std::string::npos) {
+                name = arg.substr(0, eq);
+                value = arg.substr(eq + 1);
+            }
+        } else if (arg.size() > 2) {
+            name = arg.substr(0, 2);
+            value = arg.substr(2);
+        }
+        const bool takesValue = name == "-o" || name == "--output" || name == "--to";
+        if (!takesValue && value) return fail("unknown option '" + arg + "'");
+        if (takesValue && !value) {
+            if (i + 1 == args.size()) return fail("option '" + name + "' needs a value");
+            value = args[++i];
+        }
+
+        if (name == "--") {
+            optionsEnded = true;
+        } else if (name == "--hex") {
+            o.form.hex = true;
+        } else if (name == "-h" || name == "--help") {
+            o.help = true;
+        } else if (name == "--version") {
+            o.version = true;
+        } else if (name == "-o" || name == "--output") {
+            if (value->empty()) return fail("option '" + name + "' needs a file name");
+            o.output = *value;
+        } else if (name == "--to") {
+            if (!parseTarget(*value, o.form.target)) {
+                return fail("unknown target '" + *value + "' for --to (use legacy or unicode)");
+            }
+        } else {
+            return fail("unknown option '" + arg + "'");
+        }
+    }
+    return parsed;
+}
+
+const std::string& usageText() {
+    static const std::string text =
+        "Usage: tamberlo-convert [--hex] [--to legacy|unicode] [-o OUTPUT] [FILE...]\n"
+        "Converts Roman phonetic Odia into the glyph codes of the legacy OR-TTSarala font.\n"
+        "\n"
+        "Reads each FILE in order, or standard input when there is none or FILE is \"-\",\n"
+        "and writes the conversion to standard output or to OUTPUT. A file that is valid\n"
+        "UTF-8 is read as UTF-8 (a byte order mark at its start is skipped), any other\n"
+        "file as Windows-1252. Each line is converted on its own and keeps its line break:\n"
+        "LF, CR LF, or none for a last line without one.\n"
+        "\n"
+        "Options:\n"
+        "  -o, --output OUTPUT  write to OUTPUT, replacing it only when the whole run\n"
+        "                       succeeds; after any error OUTPUT is left untouched\n"
+        "      --hex            write each line's codes as space-separated upper-case hex:\n"
+        "                       two digits for a glyph code, and for a copied character\n"
+        "                       that has none its Unicode code point in three digits or\n"
+        "                       more (\"ka \xE0\xAC\x95\" gives 4C 20 B15)\n"
+        "      --to legacy      glyph codes of the legacy font, one byte each (default)\n"
+        "      --to unicode     Unicode Odia in UTF-8 (not available yet)\n"
+        "  -h, --help           show this help and exit\n"
+        "      --version        show the version and exit\n"
+        "      --               end of options: what follows are file names\n"
+        "\n"
+        "A copied character that has no 8-bit code cannot be written as a byte. It is left\n"
+        "out and reported as FILE:LINE:COLUMN, where LINE and COLUMN count from 1, COLUMN\n"
+        "counts the characters (Unicode code points) of the input line, and standard input\n"
+        "is named \"-\". --hex can write every character.\n"
+        "\n"
+        "Exit status: 0 on success; 1 if a file could not be read or written or a character\n"
+        "had no code; 2 for a bad command line.\n";
+    return text;
+}
+
+}  // namespace tamberlo::cli

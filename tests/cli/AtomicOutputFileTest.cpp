@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "AtomicOutputFile.h"
+#include "TempDir.h"
+
+using tamberlo::cli::AtomicOutputFile;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Names = std::set<std::string>;
+
+TEST(AtomicOutputFileTest, CommitReplacesTheTargetAndLeavesNothingElse) {
+    TempDir dir;
+    dir.write("out.txt", "an older and longer content\n");
+    {
+        AtomicOutputFile file(dir / "out.txt");
+        ASSERT_FALSE(file.open());
+        EXPECT_EQ(file.temporaryPath().parent_path(), dir.path());
+        file.write("new ");
+        file.write("text");
+        EXPECT_EQ(dir.read("out.txt"), "an older and longer content\n");
+        ASSERT_FALSE(file.commit());
+    }
+    EXPECT_EQ(dir.read("out.txt"), "new text");
+    EXPECT_EQ(dir.entries(), Names{"out.txt"});
+}
+
+TEST(AtomicOutputFileTest, CreatesATargetThatDidNotExist) {
+    TempDir dir;
+    AtomicOutputFile file(dir / "new.txt");
+    ASSERT_FALSE(file.open());
+    file.write(std::string("a\0b", 3));
+    ASSERT_FALSE(file.commit());
+    EXPECT_EQ(dir.read("new.txt"), std::string("a\0b", 3));
+    EXPECT_EQ(dir.entries(), Names{"new.txt"});
+}
+
+TEST(AtomicOutputFileTest, WithoutCommitTheTargetIsUntouched) {
+    for (const bool explicitDiscard : {true, false}) {
+        TempDir dir;
+        dir.write("out.txt", "keep me");
+        {
+            AtomicOutputFile file(dir / "out.txt");
+            ASSERT_FALSE(file.open());
+            file.write("half");
+            EXPECT_EQ(dir.entries().size(), 2u);
+            if (explicitDiscard) file.discard();
+        }
+        EXPECT_EQ(dir.read("out.txt"), "keep me") << "explicit discard " << explicitDiscard;
+        EXPECT_EQ(dir.entries(), Names{"out.txt"}) << "explicit discard " << explicitDiscard;
+    }
+}
+
+TEST(AtomicOutputFileTest, KeepsTheTargetsPermissions) {
+    TempDir dir;
+    dir.write("out.txt", "old");
+    const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(dir / "out.txt", mode);
+    AtomicOutputFile file(dir / "out.txt");
+    ASSERT_FALSE(file.open());
+    file.write("new");
+    ASSERT_FALSE(file.commit());
+    EXPECT_EQ(fs::status(dir / "out.txt").permissions(), mode);
+}
+
+TEST(AtomicOutputFileTest, ReplacesTheFileALinkPointsTo) {
+    TempDir dir;
+    dir.write("real.txt", "old");
+    fs::create_symlink("real.txt", dir / "link.txt");
+    AtomicOutputFile file(dir / "link.txt");
+    ASSERT_FALSE(file.open());
+    file.write("new");
+    ASSERT_FALSE(file.commit());
+    EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));
+    EXPECT_EQ(dir.read("real.txt"), "new");
+    EXPECT_EQ(dir.entries(), (Names{"link.txt", "real.txt"}));
+}
+
+TEST(AtomicOutputFileTest, FailsToOpenWhereTheTargetCannotBeWritten) {
+    TempDir dir;
+    fs::create_directory(dir / "folder");
+    const struct {
+        fs::path target;
+        std::errc error;
+    } cases[] = {
+        {dir / "missing" / "out.txt", std::errc::no_such_file_or_directory},
+        {dir / "folder", std::errc::is_a_directory},
+    };
+    for (const auto& c : cases) {
+        AtomicOutputFile file(c.target);
+        EXPECT_EQ(file.open(), std::make_error_code(c.error)) << c.target;
+        EXPECT_TRUE(file.commit()) << c.target;
+    }
+    EXPECT_EQ(dir.entries(), Names{"folder"});
+    EXPECT_TRUE(fs::is_empty(dir / "folder"));
+}
+
+}  // namespace

@@ -1,0 +1,234 @@
+// The built tamberlo-convert run as a user would: files in a scratch folder, the exit status,
+// and exactly what came out on standard output and standard error.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "Options.h"
+#include "TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Names = std::set<std::string>;
+
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string shellQuoted(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string usageAfter(const std::string& message) {
+    return "tamberlo-convert: " + message + "\n" + tamberlo::cli::usageText();
+}
+
+class ConvertProgramTest : public ::testing::Test {
+protected:
+    // Runs the program in the work folder, so that file names appear as given.
+    Result run(const std::vector<std::string>& args, const std::string& input = "") {
+        io.write("stdin", input);
+        std::string command = "cd " + shellQuoted(work.path().string()) + " && " +
+                              shellQuoted(TAMBERLO_CONVERT_PATH);
+        for (const auto& a : args) command += " " + shellQuoted(a);
+        command += " <" + shellQuoted((io / "stdin").string()) + " >" +
+                   shellQuoted((io / "stdout").string()) + " 2>" + shellQuoted((io / "stderr").string());
+        const int raw = std::system(command.c_str());
+        Result r;
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = io.read("stdout");
+        r.err = io.read("stderr");
+        return r;
+    }
+
+    TempDir work;
+    TempDir io;
+};
+
+TEST_F(ConvertProgramTest, ConvertsStandardInput) {
+    const struct {
+        std::vector<std::string> args;
+        std::string input;
+        std::string out;
+        int status;
+        std::string err;
+    } cases[] = {
+        {{}, "k ka\n", "\x4C\x20\x4C\n", 0, ""},
+        {{"-"}, "eThaare lekhantu", "\x48\x57\xD0\xD2\x65\x20\xD2\x6D\x4D\xAB\xCA", 0, ""},
+        {{"--hex"}, "eThaare lekhantu\r\nk ka\n\nk", "48 57 D0 D2 65 20 D2 6D 4D AB CA\r\n4C 20 4C\n\n4C E7", 0, ""},
+        {{"--hex", "--to", "legacy"}, "k\r\n\r\n", "4C E7\r\n\r\n", 0, ""},
+        {{}, "", "", 0, ""},
+        {{"--hex"}, "", "", 0, ""},
+        {{"--hex"}, "ka \xE0\xAC\x95\n", "4C 20 B15\n", 0, ""},
+        {{"--hex"}, "\xEF\xBB\xBFk\n", "4C E7\n", 0, ""},
+        {{"--hex"}, "ka \xE9\n", "4C 20 E9\n", 0, ""},
+        {{"--hex"}, "ka \xC3\xA9\n", "4C 20 E9\n", 0, ""},
+        {{"--hex"}, "\xC3\xA9 \xE9", "C3 A9 20 E9", 0, ""},
+        {{}, "k\nka \xE0\xAC\x95\xE0\xAC\xBE ka\n", "\x4C\xE7\n\x4C\x20\x20\x4C\n", 1,
+         "tamberlo-convert: -:2:4: character U+0B15 has no code in the legacy font\n"
+         "tamberlo-convert: -:2:5: character U+0B3E has no code in the legacy font\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        const Result r = run(c.args, c.input);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, c.err);
+    }
+}
+
+TEST_F(ConvertProgramTest, AnswersTheCommandLine) {
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {{"--help"}, 0, tamberlo::cli::usageText(), ""},
+        {{"-h", "missing.txt"}, 0, tamberlo::cli::usageText(), ""},
+        {{"--version"}, 0, std::string("tamberlo-convert ") + TAMBERLO_VERSION + "\n", ""},
+        {{"--bogus"}, 2, "", usageAfter("unknown option '--bogus'")},
+        {{"-x", "missing.txt"}, 2, "", usageAfter("unknown option '-x'")},
+        {{"-o"}, 2, "", usageAfter("option '-o' needs a value")},
+        {{"--to", "utf8"}, 2, "", usageAfter("unknown target 'utf8' for --to (use legacy or unicode)")},
+        {{"--to", "unicode"}, 2, "", "tamberlo-convert: --to unicode is not available in this version\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        const Result r = run(c.args, "k");
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, c.err);
+    }
+}
+
+TEST_F(ConvertProgramTest, ReadsFilesInOrderEachWithItsOwnEncoding) {
+    work.write("a.txt", "k\r\n");
+    work.write("cp1252.txt", "ka \xE9\n");
+    work.write("utf8.txt", "ka \xC3\xA9\n");
+    work.write("last.txt", "k ka");
+    const Result r = run({"--hex", "a.txt", "cp1252.txt", "-", "utf8.txt", "last.txt"}, "\xC3\xA9 \xE9\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "4C E7\r\n4C 20 E9\nC3 A9 20 E9\n4C 20 E9\n4C 20 4C");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(ConvertProgramTest, DoubleDashEndsTheOptions) {
+    work.write("--hex", "k");
+    work.write("-", "ka");
+    const Result r = run({"--", "--hex", "-"}, "k ka");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "\x4C\xE7\x4C\x20\x4C");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(ConvertProgramTest, ReportsBadInputsAndStillConvertsTheOthers) {
+    work.write("a.txt", "k\n");
+    work.write("b.txt", "ka\n");
+    work.write("odia.txt", "ka\n\xE0\xAC\x95\n");
+    fs::create_directory(work / "folder");
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {{"a.txt", "missing.txt", "b.txt"}, "\x4C\xE7\n\x4C\n",
+         "tamberlo-convert: cannot open missing.txt: No such file or directory\n"},
+        {{"folder", "a.txt"}, "\x4C\xE7\n", "tamberlo-convert: cannot open folder: Is a directory\n"},
+        {{"odia.txt", "a.txt", "odia.txt"}, "\x4C\n\n\x4C\xE7\n\x4C\n\n",
+         "tamberlo-convert: odia.txt:2:1: character U+0B15 has no code in the legacy font\n"
+         "tamberlo-convert: odia.txt:2:1: character U+0B15 has no code in the legacy font\n"},
+        {{"missing.txt", "folder/"}, "",
+         "tamberlo-convert: cannot open missing.txt: No such file or directory\n"
+         "tamberlo-convert: cannot open folder/: Is a directory\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        const Result r = run(c.args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, c.err);
+    }
+}
+
+TEST_F(ConvertProgramTest, ReportsAFileItMayNotRead) {
+    work.write("secret.txt", "k");
+    fs::permissions(work / "secret.txt", fs::perms::none);
+    if (std::FILE* f = std::fopen((work / "secret.txt").c_str(), "rb")) {
+        std::fclose(f);
+        GTEST_SKIP() << "this user can read any file";
+    }
+    const Result r = run({"secret.txt"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "tamberlo-convert: cannot open secret.txt: Permission denied\n");
+}
+
+TEST_F(ConvertProgramTest, OutputFileIsReplacedOnlyWhenTheRunSucceeds) {
+    const std::string old = "an older and much longer content\n";
+    work.write("a.txt", "k\r\nk ka\n");
+    work.write("odia.txt", "ka \xE0\xAC\x95\n");
+    fs::create_directory(work / "folder");
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } failures[] = {
+        {{"-o", "out.txt", "a.txt", "missing.txt"},
+         "tamberlo-convert: cannot open missing.txt: No such file or directory\n"},
+        {{"a.txt", "folder", "-o", "out.txt"}, "tamberlo-convert: cannot open folder: Is a directory\n"},
+        {{"-o", "out.txt", "a.txt", "odia.txt"},
+         "tamberlo-convert: odia.txt:1:4: character U+0B15 has no code in the legacy font\n"},
+    };
+    for (const auto& c : failures) {
+        SCOPED_TRACE(c.args.back());
+        work.write("out.txt", old);
+        const Result r = run(c.args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(work.read("out.txt"), old);
+        EXPECT_EQ(work.entries(), (Names{"a.txt", "folder", "odia.txt", "out.txt"}));
+    }
+
+    const Result r = run({"-o", "out.txt", "a.txt"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(work.read("out.txt"), "\x4C\xE7\r\n\x4C\x20\x4C\n");
+    EXPECT_EQ(work.entries(), (Names{"a.txt", "folder", "odia.txt", "out.txt"}));
+}
+
+TEST_F(ConvertProgramTest, OutputFileCanBeNewOrTheInputItself) {
+    work.write("a.txt", "k ka\n");
+    const Result created = run({"--hex", "--output=hex.txt", "a.txt"});
+    EXPECT_EQ(created.status, 0);
+    EXPECT_EQ(work.read("hex.txt"), "4C 20 4C\n");
+
+    const Result inPlace = run({"-o", "a.txt", "a.txt"});
+    EXPECT_EQ(inPlace.status, 0);
+    EXPECT_EQ(work.read("a.txt"), "\x4C\x20\x4C\n");
+    EXPECT_EQ(work.entries(), (Names{"a.txt", "hex.txt"}));
+}
+
+TEST_F(ConvertProgramTest, OutputFileInAMissingFolderFailsBeforeReading) {
+    const Result r = run({"-o", "nowhere/out.txt", "missing.txt"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "tamberlo-convert: cannot write nowhere/out.txt: No such file or directory\n");
+    EXPECT_TRUE(work.entries().empty());
+}
+
+}  // namespace

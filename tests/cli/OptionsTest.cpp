@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Options.h"
+
+using tamberlo::cli::Options;
+using tamberlo::cli::parseOptions;
+using tamberlo::cli::Target;
+
+namespace {
+
+struct Case {
+    std::vector<std::string> args;
+    bool hex = false;
+    Target target = Target::Legacy;
+    std::optional<std::string> output = {};
+    std::vector<std::string> files = {};
+    bool help = false;
+    bool version = false;
+};
+
+std::string joined(const std::vector<std::string>& args) {
+    std::string s;
+    for (const auto& a : args) s += "[" + a + "]";
+    return s;
+}
+
+TEST(OptionsTest, GoodCommandLines) {
+    const Case cases[] = {
+        {.args = {}},
+        {.args = {"a.txt", "-", "b.txt"}, .files = {"a.txt", "-", "b.txt"}},
+        {.args = {"--hex", "-o", "out", "in"}, .hex = true, .output = "out", .files = {"in"}},
+        {.args = {"-oout"}, .output = "out"},
+        {.args = {"--output", "out"}, .output = "out"},
+        {.args = {"--output=out", "in"}, .output = "out", .files = {"in"}},
+        {.args = {"-o", "first", "-o", "second"}, .output = "second"},
+        {.args = {"-o", "--hex"}, .output = "--hex"},
+        {.args = {"-o", "-"}, .output = "-"},
+        {.args = {"--to", "legacy"}},
+        {.args = {"--to", "unicode"}, .target = Target::Unicode},
+        {.args = {"--to=unicode", "--to=legacy"}},
+        {.args = {"--", "--hex", "-o", "-"}, .files = {"--hex", "-o", "-"}},
+        {.args = {"in", "--hex", "--", "--"}, .hex = true, .files = {"in", "--"}},
+        {.args = {"-h"}, .help = true},
+        {.args = {"--help", "in"}, .files = {"in"}, .help = true},
+        {.args = {"--version"}, .version = true},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = parseOptions(c.args);
+        const Options& o = parsed.options;
+        SCOPED_TRACE(joined(c.args));
+        EXPECT_EQ(parsed.error, "");
+        EXPECT_EQ(o.form.hex, c.hex);
+        EXPECT_EQ(o.form.target, c.target);
+        EXPECT_EQ(o.output, c.output);
+        EXPECT_EQ(o.files, c.files);
+        EXPECT_EQ(o.help, c.help);
+        EXPECT_EQ(o.version, c.version);
+    }
+}
+
+TEST(OptionsTest, BadCommandLines) {
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"in", "-x"}, "unknown option '-x'"},
+        {{"-hx"}, "unknown option '-hx'"},
+        {{"--hex=yes"}, "unknown option '--hex=yes'"},
+        {{"---"}, "unknown option '---'"},
+        {{"-o"}, "option '-o' needs a value"},
+        {{"--hex", "--output"}, "option '--output' needs a value"},
+        {{"--to"}, "option '--to' needs a value"},
+        {{"-o", ""}, "option '-o' needs a file name"},
+        {{"--output="}, "option '--output' needs a file name"},
+        {{"--to", "klingon"}, "unknown target 'klingon' for --to (use legacy or unicode)"},
+        {{"--to=Legacy"}, "unknown target 'Legacy' for --to (use legacy or unicode)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parseOptions(c.args).error, c.error) << joined(c.args);
+    }
+}
+
+}  // namespace
