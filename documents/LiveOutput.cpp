@@ -1,0 +1,109 @@
+#include "LiveOutput.h"
+
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "TextPane.h"
+
+namespace {
+
+bool isEmpty(const QTextDocument* doc) { return doc->characterCount() <= 1; }
+
+}  // namespace
+
+LiveOutput::LiveOutput(TextPane* input, TextPane* output, LineConverter convert, QObject* parent)
+    : QObject(parent), input_(input), output_(output), convert_(std::move(convert)) {
+    output_->document()->setUndoRedoEnabled(false);
+    connect(output_->document(), &QTextDocument::contentsChange, this,
+            [this](int, int, int) { outputChanged(); });
+}
+
+void LiveOutput::setConverter(LineConverter convert) {
+    convert_ = std::move(convert);
+    rebuild();
+}
+
+QString LiveOutput::convertWhole(const QString& input, const LineConverter& convert) {
+    QString out;
+    if (input.isEmpty()) return out;
+    for (const QString& line : input.split(QStringLiteral("\r\n"))) {
+        out += QLatin1Char(' ');
+        out += convert(line);
+        out += QStringLiteral("\r\n");
+    }
+    return out;
+}
+
+void LiveOutput::outputChanged() {
+    // Someone else wrote to the output pane; that lasts until the next conversion.
+    if (!writing_) stale_ = true;
+}
+
+void LiveOutput::rebuild() {
+    writing_ = true;
+    output_->setText(convertWhole(input_->text(), convert_));
+    writing_ = false;
+    knownInputLines_ = input_->document()->blockCount();
+    stale_ = false;
+    followCaret();
+}
+
+void LiveOutput::inputChanged(int position, int /*removed*/, int added) {
+    QTextDocument* in = input_->document();
+    const int lines = in->blockCount();
+    const int delta = lines - knownInputLines_;
+    if (stale_ || isEmpty(in) || isEmpty(output_->document())) {
+        rebuild();
+        return;
+    }
+    const int end = qMin(position + added, in->characterCount() - 1);
+    const int first = in->findBlock(qMax(position, 0)).blockNumber();
+    const int last = in->findBlock(end).blockNumber();
+    const int oldLast = last - delta;
+    if (first < 0 || last < first || oldLast < first || oldLast >= knownInputLines_) {
+        rebuild();
+        return;
+    }
+    replaceOutputLines(first, oldLast, last);
+    knownInputLines_ = lines;
+    followCaret();
+}
+
+void LiveOutput::replaceOutputLines(int first, int oldLast, int newLast) {
+    QTextDocument* in = input_->document();
+    QTextDocument* out = output_->document();
+    QString text;
+    for (QTextBlock b = in->findBlockByNumber(first); b.isValid() && b.blockNumber() <= newLast;
+         b = b.next()) {
+        if (b.blockNumber() > first) text += QChar::ParagraphSeparator;
+        text += QLatin1Char(' ');
+        text += convert_(b.text());
+    }
+    const QTextBlock from = out->findBlockByNumber(first);
+    const QTextBlock to = out->findBlockByNumber(oldLast);
+    QTextCursor c(out);
+    writing_ = true;
+    c.beginEditBlock();
+    c.setPosition(from.position());
+    c.setPosition(to.position() + to.length() - 1, QTextCursor::KeepAnchor);
+    c.insertText(text);
+    c.endEditBlock();
+    writing_ = false;
+}
+
+void LiveOutput::followCaret() {
+    // As after a full rewrite: selection and view at the start, then down to the target line.
+    const int start = input_->selStart();
+    const int last = start + input_->selLength() - 1;
+    const int target = last > start ? input_->lineFromChar(last) : input_->lineFromChar(start);
+    QTextCursor c = output_->textCursor();
+    if (c.position() != 0 || c.hasSelection()) {
+        c.setPosition(0);
+        output_->setTextCursor(c);
+    }
+    output_->horizontalScrollBar()->setValue(0);
+    output_->verticalScrollBar()->setValue(0);
+    output_->lineScroll(target);
+}

@@ -1,0 +1,36 @@
+// UiServices: the one seam through which the program does everything modal or final (message
+// boxes, the file dialog, the busy pointer, ending the process). The application uses the Qt
+// implementation; tests answer it from a script.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+class UiServices {
+public:
+    // Button values as the program has always numbered them.
+    enum class Button { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+    enum class Buttons { Ok, YesNoCancel };  // YesNoCancel has Yes as the default button
+    enum class Icon { None, Warning };
+
+    virtual ~UiServices() = default;
+
+    // Modal; the text is always shown as plain text.
+    virtual Button messageBox(QWidget* parent, const QString& text, const QString& title,
+                              Buttons buttons, Icon icon) = 0;
+
+    // The file dialog with the program's filter and default extension, preset with a name.
+    // Gives the chosen path, or nothing when the user cancelled.
+    virtual std::optional<QString> openFileName(QWidget* parent, const QString& preset) = 0;
+    virtual std::optional<QString> saveFileName(QWidget* parent, const QString& preset) = 0;
+
+    virtual void setBusy(bool busy) = 0;
+
+    // Ends the run at once: no window is asked and nothing more runs.
+    virtual void endProcess() = 0;
+};
+
+// The application's title, the caption of its main window and of its message boxes.
+inline const QString kAppTitle = QStringLiteral("Tamberlo");

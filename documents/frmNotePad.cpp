@@ -1,0 +1,230 @@
+#include "frmNotePad.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTextDocument>
+#include <cmath>
+
+#include "DocumentLayout.h"
+#include "DocumentRegistry.h"
+#include "LiveOutput.h"
+#include "clsOriya.h"
+
+namespace {
+
+const QString kOutputFont = QStringLiteral("OR-TTSarala");
+constexpr qreal kOutputFontSize = 20.25;
+
+QString toQString(const std::u16string& s) {
+    return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size()));
+}
+
+std::u16string_view toView(const QString& s) {
+    return {reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size())};
+}
+
+// A menu caption shows "&" as an access key; a font name must show as it is.
+QString literalCaption(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
+QScrollBar* makeSizeBar(QWidget* parent) {
+    auto* bar = new QScrollBar(Qt::Vertical, parent);
+    bar->setRange(8, 72);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    bar->setValue(8);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    return bar;
+}
+
+}  // namespace
+
+frmNotePad::frmNotePad(DocumentHost& host, QWidget* parent) : QWidget(parent), host_(host) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setCaption(QStringLiteral("Untitled"));
+    QFont windowFont(QStringLiteral("MS Sans Serif"));
+    windowFont.setPointSizeF(8.25);
+    windowFont.setBold(true);
+    setFont(windowFont);
+
+    Text1 = new TextPane(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(0, 0, 321, 473);
+
+    txtOutput = new TextPane(this);
+    txtOutput->setObjectName(QStringLiteral("txtOutput"));
+    txtOutput->setGeometry(336, 0, 401, 473);
+    txtOutput->setLocked(true);
+    QFont outputFont(kOutputFont);
+    outputFont.setPointSizeF(kOutputFontSize);
+    outputFont.setBold(false);
+    txtOutput->setFont(outputFont);
+
+    VScroll1 = makeSizeBar(this);
+    VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    VScroll1->setGeometry(322, 12, 12, 24);
+    VScroll2 = makeSizeBar(this);
+    VScroll2->setObjectName(QStringLiteral("VScroll2"));
+    VScroll2->setGeometry(321, 48, 12, 24);
+
+    setTabOrder(Text1, txtOutput);
+    setTabOrder(txtOutput, VScroll1);
+    setTabOrder(VScroll1, VScroll2);
+    setFocusProxy(Text1);
+    resize(745, 483);
+
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { Text1->setFontSize(v); });
+    connect(VScroll2, &QScrollBar::valueChanged, this, [this](int v) { txtOutput->setFontSize(v); });
+
+    buildMenus();
+
+    // The load steps.
+    loadFonts();
+    converter_ = std::make_unique<tamberlo::clsOriya>();
+    converter_->init();
+    live_ = new LiveOutput(Text1, txtOutput, [this](const QString& line) {
+        return toQString(converter_->romanToOdia(toView(line)));
+    }, this);
+    connect(Text1->document(), &QTextDocument::contentsChange, this, &frmNotePad::onInputChange);
+    // Sizes round half to even, as the bars take whole points.
+    VScroll1->setValue(static_cast<int>(std::nearbyint(Text1->fontSize())));
+    VScroll2->setValue(static_cast<int>(std::nearbyint(txtOutput->fontSize())));
+}
+
+frmNotePad::~frmNotePad() = default;
+
+void frmNotePad::buildMenus() {
+    mnuFile = new QMenu(QStringLiteral("&File"), this);
+    mnuFileNew = mnuFile->addAction(QStringLiteral("&New"));
+    mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuFileClose = mnuFile->addAction(QStringLiteral("&Close"));
+    mnuFile->addSeparator();
+    mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit"));
+
+    mnuOptions = new QMenu(QStringLiteral("&Options"), this);
+    mnuFont = mnuOptions->addMenu(QStringLiteral("&Font"));
+    mnuOptionsToolbar = mnuOptions->addAction(QStringLiteral("&Toolbar"));
+    mnuOptionsToolbar->setCheckable(true);
+
+    mnuWindow = new QMenu(QStringLiteral("&Window"), this);
+    mnuWindowCascade = mnuWindow->addAction(QStringLiteral("&Cascade"));
+    mnuWindowTile = mnuWindow->addAction(QStringLiteral("&Tile"));
+    mnuWindowArrange = mnuWindow->addAction(QStringLiteral("&Arrange Icons"));
+    connect(mnuWindow, &QMenu::aboutToShow, this, &frmNotePad::refreshWindowList);
+
+    connect(mnuFileClose, &QAction::triggered, this, [this] { requestClose(); });
+}
+
+std::vector<QMenu*> frmNotePad::menus() const { return {mnuFile, mnuOptions, mnuWindow}; }
+
+void frmNotePad::loadFonts() {
+    const QStringList families = QFontDatabase::families();
+    for (int i = 0; i < families.size(); ++i) {
+        QAction* item = mnuFont->addAction(literalCaption(families[i]));
+        item->setData(families[i]);
+        connect(item, &QAction::triggered, this,
+                [this, item] { Text1->setFontName(item->data().toString()); });
+        mnuFontName.push_back(item);
+    }
+}
+
+int frmNotePad::slot() const { return Tag.toInt(); }
+
+void frmNotePad::onInputChange(int position, int removed, int added) {
+    DocumentRegistry& registry = host_.registry();
+    const int s = slot();
+    if (s >= 1 && s <= registry.upperBound()) registry.DocumentStates[s].IsModified = true;
+    if (importing_) {
+        live_->markStale();
+        return;
+    }
+    live_->inputChanged(position, removed, added);
+}
+
+void frmNotePad::RefreshTheOdiaTextBox() {
+    importing_ = false;
+    DocumentRegistry& registry = host_.registry();
+    const int s = slot();
+    if (s >= 1 && s <= registry.upperBound()) registry.DocumentStates[s].IsModified = true;
+    live_->rebuild();
+}
+
+int frmNotePad::LineCount() const { return Text1->lineCount(); }
+
+int frmNotePad::LineForCharacterIndex(const int& lIndex) const { return Text1->lineFromChar(lIndex); }
+
+int frmNotePad::FirstVisibleLine() const { return Text1->firstVisibleLine(); }
+
+TextPane* frmNotePad::focusedPane() const {
+    QWidget* w = focusWidget();
+    if (w == Text1 || w == txtOutput) return static_cast<TextPane*>(w);
+    return nullptr;
+}
+
+QMdiSubWindow* frmNotePad::subWindow() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
+
+bool frmNotePad::requestClose() {
+    if (QMdiSubWindow* sub = subWindow()) return sub->close();
+    return close();
+}
+
+void frmNotePad::closeConfirmed() {
+    closeConfirmed_ = true;
+    requestClose();
+}
+
+void frmNotePad::closeEvent(QCloseEvent* event) {
+    if (!closeConfirmed_ && !host_.queryUnload(*this)) {
+        event->ignore();
+        return;
+    }
+    host_.unload(*this);
+    event->accept();
+}
+
+void frmNotePad::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    applyResizeRules();
+}
+
+void frmNotePad::applyResizeRules() {
+    PaneGeometry g;
+    g.inputWidth = static_cast<float>(Text1->width() / UnitMapping::kPixelsPerUnitX);
+    g.inputHeight = static_cast<float>(Text1->height());
+    g.bar1Top = static_cast<float>(VScroll1->y());
+    g.bar1Height = static_cast<float>(VScroll1->height());
+    ::applyResizeRules(UnitMapping::interiorWidthUnits(width()),
+                       UnitMapping::interiorHeightUnits(height()), g);
+    Text1->resize(UnitMapping::xPixels(g.inputWidth), UnitMapping::yPixels(g.inputHeight));
+    txtOutput->setGeometry(UnitMapping::xPixels(g.outputLeft), 0, UnitMapping::xPixels(g.outputWidth),
+                           UnitMapping::yPixels(g.outputHeight));
+    VScroll1->move(UnitMapping::xPixels(g.bar1Left), UnitMapping::yPixels(g.bar1Top));
+    VScroll2->move(UnitMapping::xPixels(g.bar2Left), UnitMapping::yPixels(g.bar2Top));
+}
+
+void frmNotePad::refreshWindowList() {
+    for (QAction* a : windowListActions_) {
+        mnuWindow->removeAction(a);
+        a->deleteLater();
+    }
+    windowListActions_.clear();
+    QMdiSubWindow* own = subWindow();
+    QMdiArea* area = own ? own->mdiArea() : nullptr;
+    if (!area) return;
+    windowListActions_.push_back(mnuWindow->addSeparator());
+    int n = 0;
+    for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::CreationOrder)) {
+        auto* doc = qobject_cast<frmNotePad*>(sub->widget());
+        if (!doc) continue;
+        ++n;
+        QAction* item = mnuWindow->addAction(
+            (n < 10 ? QStringLiteral("&%1 ").arg(n) : QStringLiteral("%1 ").arg(n)) + literalCaption(doc->caption()));
+        item->setCheckable(true);
+        item->setChecked(sub == area->activeSubWindow());
+        connect(item, &QAction::triggered, area, [area, sub = QPointer<QMdiSubWindow>(sub)] {
+            if (sub) area->setActiveSubWindow(sub);
+        });
+        windowListActions_.push_back(item);
+    }
+}

@@ -1,0 +1,18 @@
+// The real UiServices: Qt message boxes, the Qt file dialog, the override cursor and the end
+// of the event loop.
+#pragma once
+
+#include "UiServices.h"
+
+class QtUiServices : public UiServices {
+public:
+    Button messageBox(QWidget* parent, const QString& text, const QString& title, Buttons buttons,
+                      Icon icon) override;
+    std::optional<QString> openFileName(QWidget* parent, const QString& preset) override;
+    std::optional<QString> saveFileName(QWidget* parent, const QString& preset) override;
+    void setBusy(bool busy) override;
+    void endProcess() override;
+
+private:
+    int busyDepth_ = 0;
+};

@@ -1,0 +1,232 @@
+#include "frmMDI.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "MdiBackground.h"
+#include "UiServices.h"
+
+namespace {
+
+const QString kPlaceholder = QStringLiteral("eThaare lekhantu");
+
+}  // namespace
+
+frmMDI::frmMDI(UiServices& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
+    setWindowTitle(kAppTitle);
+    auto* client = new QWidget(this);
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    picToolbar_ = new QWidget(client);
+    picToolbar_->setObjectName(QStringLiteral("picToolbar"));
+    picToolbar_->setFixedHeight(27);
+    picToolbar_->setAutoFillBackground(true);
+    QPalette strip = picToolbar_->palette();
+    strip.setColor(QPalette::Window, QColor(192, 192, 192));
+    picToolbar_->setPalette(strip);
+    mdiArea_ = new MdiBackground(client);
+    layout->addWidget(picToolbar_);
+    layout->addWidget(mdiArea_, 1);
+    setCentralWidget(client);
+
+    buildMenus();
+    state_.registry.setWindowFactory([this](int slot) { return createDocumentWindow(slot); });
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        if (sub) {
+            if (auto* doc = qobject_cast<frmNotePad*>(sub->widget())) showMenusOf(doc);
+        } else {
+            updateMenuBar();
+        }
+    });
+    menuBar()->setNativeMenuBar(false);
+    resize(777, 572 + menuBar()->sizeHint().height());
+}
+
+frmMDI::~frmMDI() {
+    // The MDI area reports activations while it is torn down; nothing may react to them.
+    disconnect(mdiArea_, nullptr, this, nullptr);
+}
+
+void frmMDI::buildMenus() {
+    mnuFile = new QMenu(QStringLiteral("&File"), this);
+    mnuFileNew = mnuFile->addAction(QStringLiteral("&New"));
+    mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit"));
+    mnuSeparator = mnuFile->addSeparator();
+    QAction* recentSeparator = mnuFile->addSeparator();
+    recentSeparator->setVisible(false);
+    mnuRecentFile.push_back(recentSeparator);
+    for (int n = 1; n <= 5; ++n) {
+        QAction* item = mnuFile->addAction(QStringLiteral("RecentFile%1").arg(n));
+        item->setVisible(false);
+        mnuRecentFile.push_back(item);
+    }
+    mnuOptions = new QMenu(QStringLiteral("&Options"), this);
+    mnuOptionsToolbar = mnuOptions->addAction(QStringLiteral("&Toolbar"));
+    mnuOptionsToolbar->setCheckable(true);
+
+    connect(mnuFileNew, &QAction::triggered, this, &frmMDI::NewDocument);
+    connect(mnuFileExit, &QAction::triggered, this, &frmMDI::ExitAtOnce);
+    connect(mnuOptions, &QMenu::aboutToShow, this, [this] { syncToolbarMark(mnuOptionsToolbar); });
+    connect(mnuOptionsToolbar, &QAction::triggered, this, [this] { ToggleToolbar(this); });
+    showMenusOf(nullptr);
+}
+
+void frmMDI::startUp() {
+    show();
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    state_.registry.reset();
+    frmNotePad* first = state_.registry.window(1);
+    first->Tag = QStringLiteral("1");
+    first->subWindow()->show();
+    first->setImporting(false);
+    first->Text1->setText(kPlaceholder);
+    state_.registry.DocumentStates[1].IsModified = false;
+    state_.SearchDirection = 1;
+}
+
+frmNotePad* frmMDI::createDocumentWindow(int /*slot*/) {
+    auto* doc = new frmNotePad(*this);
+    QMdiSubWindow* sub = mdiArea_->addSubWindow(doc);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->resize(sub->sizeHint());
+    connect(doc->mnuFileNew, &QAction::triggered, this, &frmMDI::NewDocument);
+    connect(doc->mnuFileExit, &QAction::triggered, this, &QWidget::close);
+    connect(doc->mnuOptions, &QMenu::aboutToShow, this,
+            [this, doc] { syncToolbarMark(doc->mnuOptionsToolbar); });
+    connect(doc->mnuOptionsToolbar, &QAction::triggered, this, [this, doc] { ToggleToolbar(doc); });
+    connect(doc->mnuWindowCascade, &QAction::triggered, this, [this] { Arrange(0); });
+    connect(doc->mnuWindowTile, &QAction::triggered, this, [this] { Arrange(1); });
+    connect(doc->mnuWindowArrange, &QAction::triggered, this, [this] { Arrange(3); });
+    return doc;
+}
+
+frmNotePad* frmMDI::activeDocument() const {
+    QMdiSubWindow* sub = mdiArea_->activeSubWindow();
+    if (!sub) sub = mdiArea_->currentSubWindow();
+    return sub ? qobject_cast<frmNotePad*>(sub->widget()) : nullptr;
+}
+
+void frmMDI::NewDocument() {
+    const int slot = state_.registry.AllocateDocumentSlot();
+    if (slot < 0) return;
+    frmNotePad* doc = state_.registry.window(slot);
+    doc->Tag = QString::number(slot);
+    doc->setCaption(QStringLiteral("Untitled:%1").arg(slot));
+    doc->Text1->setText(kPlaceholder);
+    state_.registry.DocumentStates[slot].IsModified = false;
+    doc->subWindow()->show();
+    mdiArea_->setActiveSubWindow(doc->subWindow());
+}
+
+// Runs when the Toolbar item of `window` was chosen; choosing a checkable item has already
+// reversed its mark.
+void frmMDI::ToggleToolbar(QWidget* window) {
+    QAction* item = window == this ? mnuOptionsToolbar : static_cast<frmNotePad*>(window)->mnuOptionsToolbar;
+    if (window != this) mnuOptionsToolbar->setChecked(item->isChecked());
+    picToolbar_->setVisible(item->isChecked());
+}
+
+void frmMDI::syncToolbarMark(QAction* item) { item->setChecked(picToolbar_->isVisible()); }
+
+void frmMDI::Arrange(int code) {
+    switch (code) {
+    case 0:
+        mdiArea_->cascadeSubWindows();
+        break;
+    case 1: {
+        std::vector<QMdiSubWindow*> windows;
+        for (QMdiSubWindow* sub : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
+            if (sub->isVisible() && !sub->isMinimized()) windows.push_back(sub);
+        }
+        if (windows.empty()) break;
+        const QRect area = mdiArea_->viewport()->rect();
+        const int n = static_cast<int>(windows.size());
+        for (int i = 0; i < n; ++i) {
+            QMdiSubWindow* sub = windows[i];
+            if (sub->isMaximized()) sub->showNormal();
+            const int top = area.height() * i / n;
+            const int bottom = area.height() * (i + 1) / n;
+            sub->setGeometry(0, top, area.width(), bottom - top);
+        }
+        break;
+    }
+    case 3: {
+        // Minimised windows side by side along the bottom, rows growing upwards.
+        const QRect area = mdiArea_->viewport()->rect();
+        int x = 0;
+        int rowTop = -1;
+        for (QMdiSubWindow* sub : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
+            if (!sub->isVisible() || !sub->isMinimized()) continue;
+            const QSize size = sub->size();
+            if (rowTop < 0) rowTop = area.height() - size.height();
+            if (x > 0 && x + size.width() > area.width()) {
+                x = 0;
+                rowTop -= size.height();
+            }
+            sub->move(x, rowTop);
+            x += size.width();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void frmMDI::ExitAtOnce() { ui_.endProcess(); }
+
+bool frmMDI::queryUnload(frmNotePad& /*window*/) { return true; }
+
+void frmMDI::unload(frmNotePad& window) {
+    const int slot = window.slot();
+    DocumentRegistry& registry = state_.registry;
+    if (slot < 1 || slot > registry.upperBound()) return;
+    registry.DocumentStates[slot].IsClosed = true;
+    registry.DocumentWindows[slot] = nullptr;
+    if (menuOwner_ == &window) showMenusOf(nullptr);
+    if (registry.HasOpenDocuments()) return;
+    state_.EditButtonsHidden = true;
+}
+
+void frmMDI::showMenusOf(frmNotePad* window) {
+    menuBar()->clear();
+    menuOwner_ = window;
+    if (window) {
+        for (QMenu* menu : window->menus()) menuBar()->addMenu(menu);
+    } else {
+        menuBar()->addMenu(mnuFile);
+        menuBar()->addMenu(mnuOptions);
+    }
+}
+
+void frmMDI::updateMenuBar() {
+    if (!state_.registry.HasOpenDocuments()) {
+        showMenusOf(nullptr);
+        return;
+    }
+    if (frmNotePad* doc = activeDocument(); doc && doc != menuOwner_) showMenusOf(doc);
+}
+
+void frmMDI::closeEvent(QCloseEvent* event) {
+    DocumentRegistry& registry = state_.registry;
+    // Every document is asked before any closes; one refusal keeps everything open.
+    for (int slot = 1; slot <= registry.upperBound(); ++slot) {
+        if (registry.DocumentStates[slot].IsClosed) continue;
+        frmNotePad* doc = registry.window(slot);
+        if (!queryUnload(*doc)) {
+            event->ignore();
+            return;
+        }
+    }
+    for (int slot = 1; slot <= registry.upperBound(); ++slot) {
+        if (registry.DocumentStates[slot].IsClosed) continue;
+        if (frmNotePad* doc = registry.existingWindow(slot)) doc->closeConfirmed();
+    }
+    event->accept();
+    if (!registry.HasOpenDocuments()) ui_.endProcess();
+}

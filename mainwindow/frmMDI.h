@@ -1,0 +1,67 @@
+// frmMDI: the main window. It hosts every document window, shows the active one's menus (its
+// own while none is open), carries the toolbar strip, and starts and ends the run.
+#pragma once
+
+#include <QMainWindow>
+#include <QMenu>
+#include <vector>
+
+#include "AppState.h"
+#include "frmNotePad.h"
+
+class MdiBackground;
+class UiServices;
+class QMdiSubWindow;
+
+class frmMDI : public QMainWindow, public DocumentHost {
+    Q_OBJECT
+public:
+    explicit frmMDI(UiServices& ui, QWidget* parent = nullptr);
+    ~frmMDI() override;
+
+    // The start-up: shows the window and opens the first document.
+    void startUp();
+
+    AppState& state() { return state_; }
+    DocumentRegistry& registry() override { return state_.registry; }
+    UiServices& ui() { return ui_; }
+    MdiBackground* mdiArea() const { return mdiArea_; }
+    QWidget* picToolbar() const { return picToolbar_; }
+
+    // The document window the frame shows as active, or nullptr.
+    frmNotePad* activeDocument() const;
+
+    // Commands.
+    void NewDocument();
+    void ToggleToolbar(QWidget* window);
+    void Arrange(int code);  // 0 cascade, 1 tile one above another, 3 line up minimised windows
+    void ExitAtOnce();
+
+    // The closing protocol of the document windows.
+    bool queryUnload(frmNotePad& window) override;
+    void unload(frmNotePad& window) override;
+
+    QMenu* mnuFile;
+    QMenu* mnuOptions;
+    QAction* mnuFileNew;
+    QAction* mnuFileExit;
+    QAction* mnuSeparator;
+    std::vector<QAction*> mnuRecentFile;  // 0: separator, 1 to 5: the files
+    QAction* mnuOptionsToolbar;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    frmNotePad* createDocumentWindow(int slot);
+    void showMenusOf(frmNotePad* window);
+    void updateMenuBar();
+    void syncToolbarMark(QAction* item);
+    void buildMenus();
+
+    UiServices& ui_;
+    AppState state_;
+    MdiBackground* mdiArea_;
+    QWidget* picToolbar_;
+    frmNotePad* menuOwner_ = nullptr;
+};

@@ -1,0 +1,53 @@
+#include "AppFixture.h"
+
+#include "MdiBackground.h"
+
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QSettings>
+#include <QTest>
+
+void clearStoredSettings() {
+    QSettings settings;
+    settings.clear();
+    settings.sync();
+}
+
+void AppFixture::SetUp() {
+    clearStoredSettings();
+    mdi = std::make_unique<frmMDI>(ui);
+    mdi->startUp();
+    mdi->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
+}
+
+void AppFixture::TearDown() {
+    mdi.reset();
+    QApplication::processEvents();
+}
+
+frmNotePad* AppFixture::doc(int slot) const {
+    DocumentRegistry& registry = mdi->state().registry;
+    if (slot < 1 || slot > registry.upperBound() || registry.DocumentStates[slot].IsClosed) return nullptr;
+    return registry.existingWindow(slot);
+}
+
+void AppFixture::activate(frmNotePad* window) {
+    mdi->activateWindow();
+    mdi->mdiArea()->setActiveSubWindow(window->subWindow());
+    QApplication::processEvents();
+}
+
+void AppFixture::type(QWidget* target, const QString& text) {
+    for (QChar c : text) {
+        if (c == QLatin1Char('\n')) {
+            QTest::keyClick(target, Qt::Key_Return);
+        } else {
+            QTest::keyClicks(target, QString(c));
+        }
+    }
+}
+
+void AppFixture::key(QWidget* target, int k, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(target, static_cast<Qt::Key>(k), modifiers);
+}

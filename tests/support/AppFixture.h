@@ -1,0 +1,33 @@
+// The shared fixture of the GUI tests: a fresh main window driven through the scripted
+// UiServices, started as the program starts, on the offscreen platform.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <memory>
+
+#include "ScriptedUiServices.h"
+#include "frmMDI.h"
+
+class AppFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The window of an open slot.
+    frmNotePad* doc(int slot) const;
+    // Makes a document window the active one, with the main window active and focused.
+    void activate(frmNotePad* window);
+    // Types text into a pane through real key events ("\n" becomes Return).
+    static void type(QWidget* target, const QString& text);
+    // Sends one key with modifiers to the widget that has the focus.
+    static void key(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    ScriptedUiServices ui;
+    std::unique_ptr<frmMDI> mdi;
+};
+
+// Removes every value the program stored in the per-user settings (tests run with a private
+// settings folder).
+void clearStoredSettings();

@@ -1,0 +1,39 @@
+#include "ScriptedUiServices.h"
+
+#include <gtest/gtest.h>
+
+UiServices::Button ScriptedUiServices::messageBox(QWidget*, const QString& text, const QString& title,
+                                                  Buttons buttons, Icon icon) {
+    messages.push_back({text, title, buttons, icon});
+    if (messageAnswers_.empty()) {
+        ADD_FAILURE() << "unexpected message box: " << text.toStdString();
+        return buttons == Buttons::Ok ? Button::Ok : Button::Cancel;
+    }
+    const Button answer = messageAnswers_.front();
+    messageAnswers_.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedUiServices::nextFile(bool save, const QString& preset) {
+    dialogs.push_back({save, preset});
+    if (fileAnswers_.empty()) {
+        ADD_FAILURE() << "unexpected file dialog, preset: " << preset.toStdString();
+        return std::nullopt;
+    }
+    auto answer = fileAnswers_.front();
+    fileAnswers_.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedUiServices::openFileName(QWidget*, const QString& preset) {
+    return nextFile(false, preset);
+}
+
+std::optional<QString> ScriptedUiServices::saveFileName(QWidget*, const QString& preset) {
+    return nextFile(true, preset);
+}
+
+void ScriptedUiServices::setBusy(bool busy) {
+    busyChanges.push_back(busy);
+    busyDepth += busy ? 1 : -1;
+}

@@ -1,0 +1,49 @@
+// UiServices answered from a script, for tests: message boxes and file dialogs take their
+// answers from queues, and every call is recorded. A call with no answer left is a test
+// failure (and is answered Cancel, or OK for an OK-only box).
+#pragma once
+
+#include <QString>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "UiServices.h"
+
+class ScriptedUiServices : public UiServices {
+public:
+    struct MessageCall {
+        QString text;
+        QString title;
+        Buttons buttons;
+        Icon icon;
+    };
+    struct DialogCall {
+        bool save;
+        QString preset;
+    };
+
+    // Answers, consumed in order.
+    void answerMessage(Button button) { messageAnswers_.push_back(button); }
+    void answerFile(std::optional<QString> path) { fileAnswers_.push_back(std::move(path)); }
+
+    Button messageBox(QWidget* parent, const QString& text, const QString& title, Buttons buttons,
+                      Icon icon) override;
+    std::optional<QString> openFileName(QWidget* parent, const QString& preset) override;
+    std::optional<QString> saveFileName(QWidget* parent, const QString& preset) override;
+    void setBusy(bool busy) override;
+    void endProcess() override { ++endProcessCalls; }
+
+    std::vector<MessageCall> messages;
+    std::vector<DialogCall> dialogs;
+    std::vector<bool> busyChanges;
+    int endProcessCalls = 0;
+    int busyDepth = 0;
+
+    bool allAnswersUsed() const { return messageAnswers_.empty() && fileAnswers_.empty(); }
+
+private:
+    std::optional<QString> nextFile(bool save, const QString& preset);
+    std::deque<Button> messageAnswers_;
+    std::deque<std::optional<QString>> fileAnswers_;
+};
