@@ -77,7 +77,11 @@ frmNotePad::frmNotePad(DocumentHost& host, QWidget* parent) : QWidget(parent), h
     connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { Text1->setFontSize(v); });
     connect(VScroll2, &QScrollBar::valueChanged, this, [this](int v) { txtOutput->setFontSize(v); });
 
-    buildMenus();
+    buildFileMenu();
+    buildEditMenu();
+    buildSearchMenu();
+    buildOptionsMenu();
+    buildWindowMenu();
 
     // The load steps.
     loadFonts();
@@ -94,29 +98,28 @@ frmNotePad::frmNotePad(DocumentHost& host, QWidget* parent) : QWidget(parent), h
 
 frmNotePad::~frmNotePad() = default;
 
-void frmNotePad::buildMenus() {
-    mnuFile = new QMenu(QStringLiteral("&File"), this);
-    mnuFileNew = mnuFile->addAction(QStringLiteral("&New"));
-    mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnuFileClose = mnuFile->addAction(QStringLiteral("&Close"));
-    mnuFile->addSeparator();
-    mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit"));
+std::vector<QMenu*> frmNotePad::menus() const {
+    std::vector<QMenu*> bar;
+    for (QMenu* menu : {mnuFile, mnuEdit, mnuSearch, mnuOptions, mnuWindow}) {
+        if (menu) bar.push_back(menu);
+    }
+    return bar;
+}
 
+void frmNotePad::buildOptionsMenu() {
     mnuOptions = new QMenu(QStringLiteral("&Options"), this);
     mnuFont = mnuOptions->addMenu(QStringLiteral("&Font"));
     mnuOptionsToolbar = mnuOptions->addAction(QStringLiteral("&Toolbar"));
     mnuOptionsToolbar->setCheckable(true);
+}
 
+void frmNotePad::buildWindowMenu() {
     mnuWindow = new QMenu(QStringLiteral("&Window"), this);
     mnuWindowCascade = mnuWindow->addAction(QStringLiteral("&Cascade"));
     mnuWindowTile = mnuWindow->addAction(QStringLiteral("&Tile"));
     mnuWindowArrange = mnuWindow->addAction(QStringLiteral("&Arrange Icons"));
     connect(mnuWindow, &QMenu::aboutToShow, this, &frmNotePad::refreshWindowList);
-
-    connect(mnuFileClose, &QAction::triggered, this, [this] { requestClose(); });
 }
-
-std::vector<QMenu*> frmNotePad::menus() const { return {mnuFile, mnuOptions, mnuWindow}; }
 
 void frmNotePad::loadFonts() {
     const QStringList families = QFontDatabase::families();

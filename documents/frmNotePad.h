@@ -68,27 +68,53 @@ public:
     QScrollBar* VScroll1;
     QScrollBar* VScroll2;
 
-    // Menus, in menu-bar order, and their items. The frame wires the commands.
+    // Menus, in menu-bar order, and their items. The frame wires the commands. A menu that
+    // this build does not offer stays nullptr and is left out of the bar.
     std::vector<QMenu*> menus() const;
-    QMenu* mnuFile;
-    QMenu* mnuOptions;
-    QMenu* mnuFont;
-    QMenu* mnuWindow;
-    QAction* mnuFileNew;
-    QAction* mnuFileClose;
-    QAction* mnuFileExit;
-    QAction* mnuOptionsToolbar;
-    QAction* mnuWindowCascade;
-    QAction* mnuWindowTile;
-    QAction* mnuWindowArrange;
+    QMenu* mnuFile = nullptr;
+    QAction* mnuFileNew = nullptr;
+    QAction* mnuFileOpen = nullptr;
+    QAction* mnuFileClose = nullptr;
+    QAction* mnuFileSave = nullptr;
+    QAction* mnuFileSaveAs = nullptr;
+    QAction* mnuFSep = nullptr;
+    QAction* mnuFileExit = nullptr;
+    std::vector<QAction*> mnuRecentFile;  // 0: separator, 1 to 5: the files
+
+    QMenu* mnuEdit = nullptr;
+    QAction* mnuEditCut = nullptr;
+    QAction* mnuEditCopy = nullptr;
+    QAction* mnuEditPaste = nullptr;
+    QAction* mnuEditDelete = nullptr;
+    QAction* mnuESep1 = nullptr;
+    QAction* mnuEditSelectAll = nullptr;
+    QAction* mnuEditTime = nullptr;
+
+    QMenu* mnuSearch = nullptr;
+    QAction* mnuSearchFind = nullptr;
+    QAction* mnuSearchFindNext = nullptr;
+
+    QMenu* mnuOptions = nullptr;
+    QMenu* mnuFont = nullptr;
     std::vector<QAction*> mnuFontName;
+    QAction* mnuOptionsToolbar = nullptr;
+
+    QMenu* mnuWindow = nullptr;
+    QAction* mnuWindowCascade = nullptr;
+    QAction* mnuWindowTile = nullptr;
+    QAction* mnuWindowArrange = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void buildMenus();
+    // Each menu is built in the file of its own commands.
+    void buildFileMenu();
+    void buildEditMenu();
+    void buildSearchMenu();
+    void buildOptionsMenu();
+    void buildWindowMenu();
     void loadFonts();
     void onInputChange(int position, int removed, int added);
     void refreshWindowList();

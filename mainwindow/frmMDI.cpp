@@ -94,8 +94,9 @@ frmNotePad* frmMDI::createDocumentWindow(int /*slot*/) {
     QMdiSubWindow* sub = mdiArea_->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->resize(sub->sizeHint());
-    connect(doc->mnuFileNew, &QAction::triggered, this, &frmMDI::NewDocument);
-    connect(doc->mnuFileExit, &QAction::triggered, this, &QWidget::close);
+    wireFileCommands(doc);
+    wireEditCommands(doc);
+    wireSearchCommands(doc);
     connect(doc->mnuOptions, &QMenu::aboutToShow, this,
             [this, doc] { syncToolbarMark(doc->mnuOptionsToolbar); });
     connect(doc->mnuOptionsToolbar, &QAction::triggered, this, [this, doc] { ToggleToolbar(doc); });
@@ -180,19 +181,6 @@ void frmMDI::Arrange(int code) {
 
 void frmMDI::ExitAtOnce() { ui_.endProcess(); }
 
-bool frmMDI::queryUnload(frmNotePad& /*window*/) { return true; }
-
-void frmMDI::unload(frmNotePad& window) {
-    const int slot = window.slot();
-    DocumentRegistry& registry = state_.registry;
-    if (slot < 1 || slot > registry.upperBound()) return;
-    registry.DocumentStates[slot].IsClosed = true;
-    registry.DocumentWindows[slot] = nullptr;
-    if (menuOwner_ == &window) showMenusOf(nullptr);
-    if (registry.HasOpenDocuments()) return;
-    state_.EditButtonsHidden = true;
-}
-
 void frmMDI::showMenusOf(frmNotePad* window) {
     menuBar()->clear();
     menuOwner_ = window;
@@ -210,23 +198,4 @@ void frmMDI::updateMenuBar() {
         return;
     }
     if (frmNotePad* doc = activeDocument(); doc && doc != menuOwner_) showMenusOf(doc);
-}
-
-void frmMDI::closeEvent(QCloseEvent* event) {
-    DocumentRegistry& registry = state_.registry;
-    // Every document is asked before any closes; one refusal keeps everything open.
-    for (int slot = 1; slot <= registry.upperBound(); ++slot) {
-        if (registry.DocumentStates[slot].IsClosed) continue;
-        frmNotePad* doc = registry.window(slot);
-        if (!queryUnload(*doc)) {
-            event->ignore();
-            return;
-        }
-    }
-    for (int slot = 1; slot <= registry.upperBound(); ++slot) {
-        if (registry.DocumentStates[slot].IsClosed) continue;
-        if (frmNotePad* doc = registry.existingWindow(slot)) doc->closeConfirmed();
-    }
-    event->accept();
-    if (!registry.HasOpenDocuments()) ui_.endProcess();
 }

@@ -54,6 +54,10 @@ protected:
 
 private:
     frmNotePad* createDocumentWindow(int slot);
+    // Connect a document window's menu items to the commands, one file per group.
+    void wireFileCommands(frmNotePad* doc);
+    void wireEditCommands(frmNotePad* doc);
+    void wireSearchCommands(frmNotePad* doc);
     void showMenusOf(frmNotePad* window);
     void updateMenuBar();
     void syncToolbarMark(QAction* item);

@@ -1,0 +1,4 @@
+// The document window's Edit menu.
+#include "frmNotePad.h"
+
+void frmNotePad::buildEditMenu() {}

@@ -1,0 +1,4 @@
+// The document window's Search menu.
+#include "frmNotePad.h"
+
+void frmNotePad::buildSearchMenu() {}

@@ -1,0 +1,4 @@
+// The document window's Search commands.
+#include "frmMDI.h"
+
+void frmMDI::wireSearchCommands(frmNotePad* /*doc*/) {}
