@@ -37,6 +37,16 @@ struct Cluster {
 
 using HelpFn = std::function<void(const std::u16string&)>;
 
+// The Sink's events behind an interface, for callers that only watch them.
+class ScanListener {
+public:
+    virtual ~ScanListener() = default;
+    virtual void sign(char16_t c) = 0;
+    virtual void copy(char16_t c) = 0;
+    virtual void syllable(const Cluster& cl, char16_t vowel) = 0;
+    virtual void finalCluster(const Cluster& cl) = 0;
+};
+
 // Sink: sign(c), copy(c), syllable(cluster, vowel), finalCluster(cluster).
 // The text is UTF-16, or bytes when every character is ASCII.
 template <class Char, class Sink>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "FlapLetters.h"
 #include "GlyphTable.h"
 #include "Windows1252.h"
 
@@ -21,20 +22,25 @@ bool inList(std::u16string_view list, char16_t c) {
 
 }  // namespace
 
-clsOriya::clsOriya() : normaliser_(kNormalisationSteps) {
+clsOriya::clsOriya()
+    : normaliser_(kNormalisationSteps), unicodeNormaliser_(unicodeNormalisationSteps()) {
     helpFn_ = [this](const std::u16string& s) { raiseShowHelp(s); };
 }
 
-void clsOriya::AddGlyph(std::u16string_view key, GlyphString glyph) {
+void clsOriya::AddGlyph(std::u16string_view key, GlyphString glyph, std::u16string_view unicode) {
     GlyphKeys_.resize(GlyphCount_ + 2);
     GlyphValues_.resize(GlyphCount_ + 2);
+    UnicodeValues_.resize(GlyphCount_ + 2);
     GlyphKeys_[GlyphCount_] = key;
     GlyphValues_[GlyphCount_] = std::move(glyph);
+    UnicodeValues_[GlyphCount_] = unicode;
     ++GlyphCount_;
 }
 
 void clsOriya::BuildGlyphTable() {
-    for (const GlyphRow& row : kGlyphRows) AddGlyph(row.key, glyphsFromCodes(row.codes));
+    for (const GlyphRow& row : kGlyphRows) {
+        AddGlyph(row.key, glyphsFromCodes(row.codes), row.unicode);
+    }
     VowelList_ = u"a|A|i|I|u|U|e|E|o|O|R|";
     PhalaList_ = u"w|y|r|n|t|l|m|b|B|";
 }
@@ -63,6 +69,10 @@ void clsOriya::init() {
     reph_ = getKeyChar(u"ref", found);
     found = false;
     hasanta_ = getKeyChar(u"hasanta", found);
+
+    unicodeClasses_ = classes_;
+    unicodeClasses_.extraConsonants = {kFlapDaMarker, kFlapDhaMarker};
+    unicodeForms_.build(index_, UnicodeValues_, classes_);
 }
 
 GlyphString clsOriya::getKeyChar(std::u16string_view sKey, bool& rbFound) const {
@@ -145,11 +155,12 @@ struct clsOriya::LegacySink {
 };
 
 template <class Sink>
-void clsOriya::convertLine(std::u16string_view intext, Sink& sink) const {
+void clsOriya::convertLine(Rendering rendering, std::u16string_view intext, Sink& sink,
+                           const HelpFn* help) const {
+    const bool unicode = rendering == Rendering::Unicode;
     std::u16string line(intext);
-    normaliser_.apply(line);
-    scanLine(classes_, index_, std::u16string_view(line), sink,
-             listeners_.empty() ? nullptr : &helpFn_);
+    (unicode ? unicodeNormaliser_ : normaliser_).apply(line);
+    scanLine(unicode ? unicodeClasses_ : classes_, index_, std::u16string_view(line), sink, help);
 }
 
 GlyphString clsOriya::romanToOdia(std::u16string_view intext) const {
@@ -157,11 +168,29 @@ GlyphString clsOriya::romanToOdia(std::u16string_view intext) const {
         GlyphString out;
         out.reserve(intext.size() + intext.size() / 2);
         LegacySink sink{*this, out, {}};
-        convertLine(intext, sink);
+        convertLine(Rendering::Legacy, intext, sink, listeners_.empty() ? nullptr : &helpFn_);
         return out;
     } catch (const std::bad_alloc&) {
         return {};
     }
+}
+
+std::u16string clsOriya::romanToUnicode(std::u16string_view intext) const {
+    try {
+        std::u16string out;
+        out.reserve(intext.size() + intext.size() / 2);
+        UnicodeSink sink(unicodeForms_, out);
+        convertLine(Rendering::Unicode, intext, sink, nullptr);
+        sink.finish();
+        return out;
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+}
+
+void clsOriya::scanEvents(Rendering rendering, std::u16string_view intext,
+                          ScanListener& listener) const {
+    convertLine(rendering, intext, listener, nullptr);
 }
 
 int clsOriya::subscribeShowHelp(ShowHelpListener listener) {

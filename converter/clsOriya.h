@@ -1,5 +1,6 @@
 // clsOriya: converts one line of Roman phonetic Odia into the glyph codes of the legacy
-// OR-TTSarala font, through its glyph table. Read-only after init; one per document window.
+// OR-TTSarala font, through its glyph table, or into Unicode Odia from the same scan.
+// Read-only after init; one per document window.
 #pragma once
 
 #include <functional>
@@ -11,6 +12,7 @@
 #include "KeyIndex.h"
 #include "LineScanner.h"
 #include "Normalisation.h"
+#include "UnicodeRendering.h"
 
 namespace tamberlo {
 
@@ -30,6 +32,16 @@ public:
     // One line (no CR LF pair inside) converted to glyph codes. Never fails.
     GlyphString romanToOdia(std::u16string_view intext) const;
 
+    // The same line in Unicode Odia (NFC): the same scan, rendered from the table's Unicode
+    // column, except that ".D"/"D." and ".Dh"/"Dh." are the letters ଡ଼ and ଢ଼. Raises no
+    // ShowHelp events (romanToOdia does). Never fails.
+    std::u16string romanToUnicode(std::u16string_view intext) const;
+
+    // The scan events of a line as a rendering receives them, so that the renderings can be
+    // checked against each other.
+    enum class Rendering { Legacy, Unicode };
+    void scanEvents(Rendering rendering, std::u16string_view intext, ScanListener& listener) const;
+
     // The ShowHelp event: raised with the cluster being built, in Roman letters.
     using ShowHelpListener = std::function<void(const std::u16string& sChar)>;
     int subscribeShowHelp(ShowHelpListener listener);
@@ -37,6 +49,7 @@ public:
 
     const std::vector<std::u16string>& GlyphKeys() const { return GlyphKeys_; }
     const std::vector<GlyphString>& GlyphValues() const { return GlyphValues_; }
+    const std::vector<std::u16string>& UnicodeValues() const { return UnicodeValues_; }
     int GlyphCount() const { return GlyphCount_; }
     const std::u16string& VowelList() const { return VowelList_; }
     const std::u16string& PhalaList() const { return PhalaList_; }
@@ -46,11 +59,12 @@ public:
 
 private:
     struct LegacySink;
-    // Normalises and scans one line into a renderer.
+    // Normalises and scans one line into a renderer, as the rendering reads it.
     template <class Sink>
-    void convertLine(std::u16string_view intext, Sink& sink) const;
+    void convertLine(Rendering rendering, std::u16string_view intext, Sink& sink,
+                     const HelpFn* help) const;
 
-    void AddGlyph(std::u16string_view key, GlyphString glyph);
+    void AddGlyph(std::u16string_view key, GlyphString glyph, std::u16string_view unicode);
     void BuildGlyphTable();
     void appendKeyGlyph(const PackedKey& key, std::u16string_view text, GlyphString& out) const;
     void appendDecomposition(std::u16string_view key, GlyphString& out) const;
@@ -58,6 +72,7 @@ private:
 
     std::vector<std::u16string> GlyphKeys_;
     std::vector<GlyphString> GlyphValues_;
+    std::vector<std::u16string> UnicodeValues_;
     int GlyphCount_ = 0;
     std::u16string VowelList_;
     std::u16string PhalaList_;
@@ -70,6 +85,11 @@ private:
     GlyphString phalaGlyphs_[128];
     GlyphString reph_;
     GlyphString hasanta_;
+
+    // The Unicode rendering reads the flapped letters as consonants (see FlapLetters.h).
+    Normaliser unicodeNormaliser_;
+    ScanClasses unicodeClasses_;
+    UnicodeForms unicodeForms_;
 
     std::vector<std::pair<int, ShowHelpListener>> listeners_;
     int nextListenerId_ = 1;

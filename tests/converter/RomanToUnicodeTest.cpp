@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "TestCodes.h"
+#include "clsOriya.h"
+
+using tamberlo::clsOriya;
+
+namespace {
+
+struct Case {
+    std::u16string input;
+    std::u16string expected;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << "input \"" << escaped(c.input) << '"'; }
+
+class RomanToUnicodeTest : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override { conv.init(); }
+    clsOriya conv;
+};
+
+TEST_P(RomanToUnicodeTest, Converts) {
+    const Case& c = GetParam();
+    EXPECT_EQ(codePoints(conv.romanToUnicode(c.input)), codePoints(c.expected))
+        << "input \"" << escaped(c.input) << '"';
+}
+
+const Case kWorkedExamples[] = {
+    {u"", u""},
+    {u"eThaare lekhantu", u"ଏଠାରେ ଲେଖନ୍ତୁ"},
+    {u"k ka", u"କ କ"},
+    {u"k", u"କ୍"},
+    {u"kri", u"କ୍ରି"},
+    {u"rkri", u"ର୍କ୍ରି"},
+    {u"kya", u"କ୍ୟ"},
+    {u"krya", u"କ୍ର୍ୟ"},
+    {u"ke", u"କେ"},
+    {u"kai", u"କୈ"},
+    {u"ko", u"କୋ"},
+    {u"jna", u"ଜ୍ଞ"},
+    {u"ksha", u"କ୍ଷ"},
+    {u"nda", u"ନ୍ଦ"},
+    {u"khanDa", u"ଖଣ୍ଡ"},
+    {u"a~Nka", u"ଅଙ୍କ"},
+    {u"ka.n", u"କଂ"},
+    {u"ka:", u"କଃ"},
+    {u"Om", u"ଓଁ"},
+    {u"#a", u"ଅ"},
+    {u"ka |", u"କ ।"},
+    {u"o.Diaa", u"ଓଡ଼ିଆ"},
+    {u"pa.Dhibaa", u"ପଢ଼ିବା"},
+    {u"ddha", u"ଦ୍ଧ"},
+    {u"nJa", u"ଞ୍ଝ"},
+    {u"kaSta", u"କଷ୍ଟ"},
+    {u"saphTawera", u"ସଫ୍ଟୱେର"},
+    {u"kRiShNa", u"କୃଷ୍ଣ"},
+    {u"swaagata", u"ସ୍ୱାଗତ"},
+    {u"sha.nkara", u"ଶଂକର"},
+    {u"jagannaatha", u"ଜଗନ୍ନାଥ"},
+};
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, RomanToUnicodeTest, ::testing::ValuesIn(kWorkedExamples));
+
+// "n" joined to a stop takes the nasal of the stop's class, in rows and decompositions alike;
+// other consonants, and the other nasal letters, keep their own letter.
+const Case kNasals[] = {
+    {u"nka", u"ଙ୍କ"},  {u"nKa", u"ଙ୍ଖ"},   {u"nga", u"ଙ୍ଗ"},   {u"nGa", u"ଙ୍ଘ"},
+    {u"nca", u"ଞ୍ଚ"},  {u"nchha", u"ଞ୍ଛ"}, {u"nja", u"ଞ୍ଜ"},   {u"nJa", u"ଞ୍ଝ"},
+    {u"nTa", u"ଣ୍ଟ"},  {u"nTha", u"ଣ୍ଠ"},  {u"nDa", u"ଣ୍ଡ"},   {u"nDha", u"ଣ୍ଢ"},
+    {u"nta", u"ନ୍ତ"},  {u"nda", u"ନ୍ଦ"},   {u"nna", u"ନ୍ନ"},   {u"nma", u"ନ୍ମ"},
+    {u"nsa", u"ନ୍ସ"},  {u"Nka", u"ଣ୍କ"},   {u"~nja", u"ଞ୍ଜ"},  {u"lanka", u"ଲଙ୍କ"},
+    {u"nkta", u"ଙ୍କ୍ତ"},          // a decomposition: n, k, t
+    {u"rnka", u"ର୍ଙ୍କ"},          // after a reph
+    {u"n-ka", u"ଙ୍କ"},            // joined across a character that writes nothing
+    {u"aakaanxaa", u"ଆକାଙ୍କ୍ଷା"},  // କ୍ଷ starts with a velar
+    {u"njna", u"ଞ୍ଜ୍ଞ"},           // and ଜ୍ଞ with a palatal
+    {u"chanchaLa", u"ଚଞ୍ଚଳ"},
+    {u"ghanTaa", u"ଘଣ୍ଟା"},
+    {u"paNDita", u"ପଣ୍ଡିତ"},
+    {u"pa~Nkaja", u"ପଙ୍କଜ"},
+};
+INSTANTIATE_TEST_SUITE_P(Nasals, RomanToUnicodeTest, ::testing::ValuesIn(kNasals));
+
+// ".D"/"D." and ".Dh"/"Dh." are the letters ଡ଼ and ଢ଼ (a nukta on ଡ and ଢ): consonants that take
+// vowel signs, phalas and reph and join clusters.
+const Case kFlapLetters[] = {
+    {u".Da", u"ଡ଼"},         {u".Dha", u"ଢ଼"},        {u"oD.iaa", u"ଓଡ଼ିଆ"},
+    {u"paDh.ibaa", u"ପଢ଼ିବା"}, {u"ba.Da", u"ବଡ଼"},      {u"ga.Dhaa", u"ଗଢ଼ା"},
+    {u".De", u"ଡ଼େ"},         {u".Do", u"ଡ଼ୋ"},        {u".Dai", u"ଡ଼ୈ"},
+    {u".D", u"ଡ଼୍"},          {u"r.Da", u"ର୍ଡ଼"},       {u".Dya", u"ଡ଼୍ୟ"},
+    {u"k.Da", u"କ୍ଡ଼"},       {u"n.Da", u"ଣ୍ଡ଼"},       {u"pa.Dhi.Di", u"ପଢ଼ିଡ଼ି"},
+    {u"Dha", u"ଢ"},          {u"Da", u"ଡ"},          {u"D.ka", u"ଡ଼୍କ"},
+    {u"ba.D ghara", u"ବଡ଼ ଘର"},
+};
+INSTANTIATE_TEST_SUITE_P(FlapLetters, RomanToUnicodeTest, ::testing::ValuesIn(kFlapLetters));
+
+// A "w" on its own is the consonant ୱ: the vowel letter right after it is its vowel sign.
+const Case kWWithVowels[] = {
+    {u"wiNDo", u"ୱିଣ୍ଡୋ"}, {u"wa", u"ୱ"},    {u"waa", u"ୱା"},    {u"wu", u"ୱୁ"},
+    {u"we", u"ୱେ"},       {u"wai", u"ୱୈ"},  {u"wo", u"ୱୋ"},     {u"wau", u"ୱୌ"},
+    {u"wRi", u"ୱୃ"},      {u"Wi", u"ୱି"},   {u"kawi", u"କୱି"},   {u"ww", u"ୱୱ"},
+    {u"wwi", u"ୱୱି"},     {u"w i", u"ୱ ଇ"}, {u"wAi", u"ୱାଇ"},   {u"waM", u"ୱଂ"},
+    {u"kwa", u"କ୍ୱ"},     {u"w", u"ୱ"},     {u"iw", u"ଇୱ"},     {u"#wi", u"ୱି"},
+};
+INSTANTIATE_TEST_SUITE_P(WWithVowels, RomanToUnicodeTest, ::testing::ValuesIn(kWWithVowels));
+
+// Clusters without a row: their letters joined by the virama, two-character letters kept whole,
+// characters without a Unicode letter adding nothing. A virama never doubles and never stands
+// before a vowel sign.
+const Case kDecompositions[] = {
+    {u"ddha", u"ଦ୍ଧ"},    {u"gtha", u"ଗ୍ଥ"},   {u"kShNa", u"କ୍ଷ୍ଣ"}, {u"k-ta", u"କ୍ତ"},
+    {u"ph ka", u"ଫ୍କ"},   {u"k.a", u"କ"},      {u"k.", u"କ୍"},       {u"k#", u"କ୍"},
+    {u"k#a", u"କ"},       {u"k#i", u"କି"},      {u"k##ka", u"କ୍କ"},    {u"#", u"୍"},
+    {u"##", u"୍"},        {u"#k", u"୍କ୍"},     {u"ka#", u"କ୍"},      {u"ka##", u"କ୍"},
+    {u"ka#i", u"କଇ"},     {u"ka#M", u"କଂ"},    {u"r~i", u"ରି"},      {u"~i", u"ଇ"},
+    {u"~", u""},          {u"~ra", u"ର"},      {u"k5", u"କ୍5"},       {u"aB|", u"ଅଭ୍।"},
+    {u"sthya", u"ସ୍ଥ୍ୟ"}, {u"Sth", u"ଷ୍ଥ୍"},  {u"shca", u"ଶ୍ଚ"},     {u"GYa", u"ଜ୍ଞ"},
+};
+INSTANTIATE_TEST_SUITE_P(Decompositions, RomanToUnicodeTest, ::testing::ValuesIn(kDecompositions));
+
+// At the end of the line a cluster is closed by the virama; a reph or phala waits for a vowel,
+// as in the legacy rendering.
+const Case kLineEnds[] = {
+    {u"k", u"କ୍"},   {u"kt", u"କ୍ତ୍"}, {u"kr", u"କ୍"},   {u"rk", u"କ୍"},
+    {u"nD", u"ଣ୍ଡ୍"}, {u"kaa k", u"କା କ୍"}, {u"ph ", u"ଫ୍"},
+};
+INSTANTIATE_TEST_SUITE_P(LineEnds, RomanToUnicodeTest, ::testing::ValuesIn(kLineEnds));
+
+// Other characters are copied; copied Odia is put into NFC with the rest of the line, and the
+// virama rules hold for it too.
+const Case kCopiedCharacters[] = {
+    {u"ka \u0B15", u"କ କ"},
+    {u"q?X", u"q?X"},
+    {u"ka 5", u"କ 5"},
+    {u"ka \U0001F600", u"କ \U0001F600"},
+    {u"\r", u"\r"},
+    {u"ka \u00E9", u"କ \u00E9"},
+    {u"ke\u0B3E", u"କ\u0B4B"},
+    {u"ke\u0B56", u"କ\u0B48"},
+    {u"ke\u0B57", u"କ\u0B4C"},
+    {u"ka\u0B4B", u"କ\u0B4B"},
+    {u"\u0B5C", u"\u0B21\u0B3C"},
+    {u"ka\u0B5Di", u"କ\u0B22\u0B3Cଇ"},
+    {u"ka#\u0B3C", u"କ\u0B3C\u0B4D"},
+    {u"ka#\u0B3F", u"କି"},
+    {u"ka#\u0B4D", u"କ୍"},
+    {u"ke#\u0B3E", u"କ\u0B4B"},
+    {u"ka\u0B47\u0B3C\u0B3E", u"କ\u0B47\u0B3C\u0B3E"},
+};
+INSTANTIATE_TEST_SUITE_P(CopiedCharacters, RomanToUnicodeTest,
+                         ::testing::ValuesIn(kCopiedCharacters));
+
+TEST(RomanToUnicode, RaisesNoShowHelpAndLeavesTheLegacyRenderingAlone) {
+    clsOriya conv;
+    conv.init();
+    int calls = 0;
+    conv.subscribeShowHelp([&](const std::u16string&) { ++calls; });
+    EXPECT_EQ(conv.romanToUnicode(u"ndha o.Diaa"), u"ନ୍ଧ ଓଡ଼ିଆ");
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(hexCodes(conv.romanToOdia(u"ndha o.Diaa")), "75 20 4A 6C DE 41");
+    EXPECT_GT(calls, 0);
+}
+
+}  // namespace
