@@ -28,14 +28,11 @@ void report(std::string_view message) {
                  static_cast<int>(message.size()), message.data());
 }
 
-std::optional<LineConverter> lineConverterFor(const clsOriya& engine, Target target) {
-    switch (target) {
-    case Target::Legacy:
-        return [&engine](std::u16string_view line) { return engine.romanToOdia(line); };
-    case Target::Unicode:
-        return std::nullopt;  // the engine has no Unicode rendering yet
+LineConverter lineConverterFor(const clsOriya& engine, Target target) {
+    if (target == Target::Unicode) {
+        return [&engine](std::u16string_view line) { return engine.romanToUnicode(line); };
     }
-    return std::nullopt;
+    return [&engine](std::u16string_view line) { return engine.romanToOdia(line); };
 }
 
 // Standard output or the atomic output file, behind one write and one finish.
@@ -117,11 +114,7 @@ int runConvert(const std::vector<std::string>& args) {
 
     clsOriya engine;
     engine.init();
-    const std::optional<LineConverter> convert = lineConverterFor(engine, options.form.target);
-    if (!convert) {
-        report("--to unicode is not available in this version");
-        return 2;
-    }
+    const LineConverter convert = lineConverterFor(engine, options.form.target);
 
     Output output(options.output);
     if (!output.open()) return 1;
@@ -137,7 +130,7 @@ int runConvert(const std::vector<std::string>& args) {
             succeeded = false;
             continue;
         }
-        const ConvertedText converted = convertText(decodeInput(input.bytes), *convert, options.form);
+        const ConvertedText converted = convertText(decodeInput(input.bytes), convert, options.form);
         for (const UnwritableCharacter& c : converted.unwritable) {
             report(describeUnwritable(name, c));
             succeeded = false;

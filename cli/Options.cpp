@@ -77,7 +77,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
 const std::string& usageText() {
     static const std::string text =
         "Usage: tamberlo-convert [--hex] [--to legacy|unicode] [-o OUTPUT] [FILE...]\n"
-        "Converts Roman phonetic Odia into the glyph codes of the legacy OR-TTSarala font.\n"
+        "Converts Roman phonetic Odia into the glyph codes of the legacy OR-TTSarala font,\n"
+        "or into Unicode Odia.\n"
         "\n"
         "Reads each FILE in order, or standard input when there is none or FILE is \"-\",\n"
         "and writes the conversion to standard output or to OUTPUT. A file that is valid\n"
@@ -93,7 +94,8 @@ const std::string& usageText() {
         "                       that has none its Unicode code point in three digits or\n"
         "                       more (\"ka \xE0\xAC\x95\" gives 4C 20 B15)\n"
         "      --to legacy      glyph codes of the legacy font, one byte each (default)\n"
-        "      --to unicode     Unicode Odia in UTF-8 (not available yet)\n"
+        "      --to unicode     Unicode Odia (NFC) in UTF-8; with --hex, its code points\n"
+        "                       in four digits or more (\"ka\" gives 0B15)\n"
         "  -h, --help           show this help and exit\n"
         "      --version        show the version and exit\n"
         "      --               end of options: what follows are file names\n"

@@ -1,5 +1,5 @@
-// How one converted line is written out: the glyph codes as bytes of the legacy font, or as
-// hex codes for reading; and, once the engine has it, Unicode as UTF-8 or as code points.
+// How one converted line is written out: the glyph codes as bytes of the legacy font or as
+// hex codes for reading, or the Unicode rendering as UTF-8 or as code points.
 #pragma once
 
 #include <cstddef>

@@ -90,6 +90,32 @@ TEST_F(ConvertProgramTest, ConvertsStandardInput) {
     }
 }
 
+// The Unicode rendering can write every character, so nothing is ever reported there.
+TEST_F(ConvertProgramTest, ConvertsToUnicode) {
+    const struct {
+        std::vector<std::string> args;
+        std::string input;
+        std::string out;
+    } cases[] = {
+        {{"--to", "unicode"}, "eThaare lekhantu\r\nk\n",
+         "\xE0\xAC\x8F\xE0\xAC\xA0\xE0\xAC\xBE\xE0\xAC\xB0\xE0\xAD\x87 "
+         "\xE0\xAC\xB2\xE0\xAD\x87\xE0\xAC\x96\xE0\xAC\xA8\xE0\xAD\x8D\xE0\xAC\xA4\xE0\xAD\x81\r\n"
+         "\xE0\xAC\x95\xE0\xAD\x8D\n"},
+        {{"--to=unicode", "--hex"}, "eThaare lekhantu\r\n\nk",
+         "0B0F 0B20 0B3E 0B30 0B47 0020 0B32 0B47 0B16 0B28 0B4D 0B24 0B41\r\n\n0B15 0B4D"},
+        {{"--to", "unicode", "--hex"}, "ka \xE0\xAC\x95 \xF0\x9F\x98\x80\n", "0B15 0020 0B15 0020 1F600\n"},
+        // Not UTF-8 (the E9), so the whole input is read as Windows-1252.
+        {{"--to", "unicode"}, "ka \xE0\xAC\x95 \xE9\n", "\xE0\xAC\x95 \xC3\xA0\xC2\xAC\xE2\x80\xA2 \xC3\xA9\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        const Result r = run(c.args, c.input);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, "");
+    }
+}
+
 TEST_F(ConvertProgramTest, AnswersTheCommandLine) {
     const struct {
         std::vector<std::string> args;
@@ -104,7 +130,6 @@ TEST_F(ConvertProgramTest, AnswersTheCommandLine) {
         {{"-x", "missing.txt"}, 2, "", usageAfter("unknown option '-x'")},
         {{"-o"}, 2, "", usageAfter("option '-o' needs a value")},
         {{"--to", "utf8"}, 2, "", usageAfter("unknown target 'utf8' for --to (use legacy or unicode)")},
-        {{"--to", "unicode"}, 2, "", "tamberlo-convert: --to unicode is not available in this version\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.front());
