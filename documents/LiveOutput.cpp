@@ -103,7 +103,7 @@ void LiveOutput::followCaret() {
         c.setPosition(0);
         output_->setTextCursor(c);
     }
+    // Set the final values at once: passing through line 0 would repaint the whole view.
     output_->horizontalScrollBar()->setValue(0);
-    output_->verticalScrollBar()->setValue(0);
-    output_->lineScroll(target);
+    output_->verticalScrollBar()->setValue(target);
 }
