@@ -115,22 +115,41 @@ bool isAppendVowelStep(const NormalisationStep& s) {
            s.find[1] < 128 && s.find[0] != u'a' && s.find[1] != u'a' && s.find[0] != s.find[1];
 }
 
-// Replaces every occurrence, left to right, without overlaps. Calls site(start, length)
-// for each replacement, in the new text. Gives false when nothing matched.
-template <class Str, class View, class Site>
-bool replaceAll(Str& line, Str& scratch, View find, View replace, Site&& site) {
+// Replaces every occurrence, left to right, without overlaps. Calls site(start) for each
+// replacement, in the new text. Gives false when nothing matched.
+template <class Site>
+bool replaceAll(std::u16string& line, std::u16string& scratch, std::u16string_view find,
+                std::u16string_view replace, Site&& site) {
     std::size_t pos = line.find(find);
-    if (pos == Str::npos) return false;
+    if (pos == std::u16string::npos) return false;
+    if (replace.size() <= find.size()) {
+        // Nothing grows: compact in place. The write position never passes the read position,
+        // so the text still to be searched is untouched.
+        std::size_t write = pos;
+        std::size_t read = pos;
+        while (pos != std::u16string::npos) {
+            std::copy(line.begin() + read, line.begin() + pos, line.begin() + write);
+            write += pos - read;
+            site(write);
+            std::copy(replace.begin(), replace.end(), line.begin() + write);
+            write += replace.size();
+            read = pos + find.size();
+            pos = line.find(find, read);
+        }
+        std::copy(line.begin() + read, line.end(), line.begin() + write);
+        line.resize(write + (line.size() - read));
+        return true;
+    }
     scratch.clear();
     std::size_t from = 0;
     do {
         scratch.append(line, from, pos - from);
-        site(scratch.size(), replace.size());
+        site(scratch.size());
         scratch.append(replace);
         from = pos + find.size();
         pos = line.find(find, from);
-    } while (pos != Str::npos);
-    scratch.append(line, from, Str::npos);
+    } while (pos != std::u16string::npos);
+    scratch.append(line, from, std::u16string::npos);
     line.swap(scratch);
     return true;
 }
@@ -155,28 +174,27 @@ Normaliser::Normaliser(std::span<const NormalisationStep> steps) {
             op.find = step.find;
             op.replace = step.replace;
             for (char16_t c : step.find) op.needs.add(c);
+            for (std::size_t i = 0; i + 1 < step.find.size(); ++i) {
+                op.pairSlots.push_back(PairFilter::slot(step.find[i], step.find[i + 1]));
+            }
         }
         for (char16_t c : step.replace) op.adds.add(c);
         ops_.push_back(op);
     }
 }
 
-void Normaliser::apply(std::u16string& line) const { applyTo(line); }
-
-template <class Str>
-void Normaliser::applyTo(Str& line) const {
-    using Char = typename Str::value_type;
-    using View = std::basic_string_view<Char>;
-    thread_local Str scratch;
+void Normaliser::apply(std::u16string& line) const {
+    using View = std::u16string_view;
+    thread_local std::u16string scratch;
     CharSet present;  // a superset of the ASCII characters in the line
     PairFilter pairs;  // a superset of the adjacent pairs in the line
-    for (Char c : line) present.add(static_cast<char16_t>(c));
+    for (char16_t c : line) present.add(c);
     pairs.addRange(View(line), 0, line.size());
     int hasBar = -1;  // decided at the first conditional step, on the text as it then is
     for (const Op& op : ops_) {
         if (op.when == NormalisationStep::LineHasBar) {
             if (hasBar < 0) {
-                hasBar = present.has(u'|') && line.find(Char('|')) != Str::npos;
+                hasBar = present.has(u'|') && line.find(u'|') != std::u16string::npos;
             }
             if (!hasBar) continue;
         }
@@ -193,9 +211,9 @@ void Normaliser::applyTo(Str& line) const {
             scratch.assign(line, 0, i + 1);
             for (; i + 1 < n; ++i) {
                 if (line[i + 1] == op.separator && letters.has(line[i])) {
-                    scratch.push_back(Char('a'));
-                    pairs.add(line[i], Char('a'));
-                    pairs.add(Char('a'), static_cast<Char>(op.separator));
+                    scratch.push_back(u'a');
+                    pairs.add(line[i], u'a');
+                    pairs.add(u'a', op.separator);
                 }
                 scratch.push_back(line[i + 1]);
             }
@@ -203,12 +221,12 @@ void Normaliser::applyTo(Str& line) const {
             present.add(u'a');
             continue;
         }
-        if (!present.covers(op.needs) || !pairs.mayHold(op.find)) continue;
+        if (!present.covers(op.needs) || !pairs.mayHold(op.pairSlots)) continue;
         const View find = op.find, replace = op.replace;
         std::size_t sites[8];
         std::size_t siteCount = 0, siteLength = op.replace.size();
         const bool changed = replaceAll(line, scratch, find, replace,
-                                        [&](std::size_t start, std::size_t) {
+                                        [&](std::size_t start) {
                                             if (siteCount < 8) sites[siteCount] = start;
                                             ++siteCount;
                                         });
@@ -233,8 +251,7 @@ void Normaliser::applyLiterally(std::span<const NormalisationStep> steps, std::u
             if (!hasBar) continue;
         }
         std::u16string scratch;
-        replaceAll(line, scratch, std::u16string_view(step.find), std::u16string_view(step.replace),
-                   [](std::size_t, std::size_t) {});
+        replaceAll(line, scratch, step.find, step.replace, [](std::size_t) {});
     }
 }
 

@@ -36,9 +36,6 @@ public:
     static void applyLiterally(std::span<const NormalisationStep> steps, std::u16string& line);
 
 private:
-    template <class Str>
-    void applyTo(Str& line) const;
-
     struct CharSet {
         std::uint64_t bits[2] = {0, 0};
         void add(char16_t c) { if (c < 128) bits[c >> 6] |= std::uint64_t{1} << (c & 63); }
@@ -66,9 +63,8 @@ private:
             if (to > line.size()) to = line.size();
             for (std::size_t i = from; i + 1 < to; ++i) add(line[i], line[i + 1]);
         }
-        bool mayHold(std::u16string_view find) const {
-            for (std::size_t i = 0; i + 1 < find.size(); ++i) {
-                const unsigned s = slot(find[i], find[i + 1]);
+        bool mayHold(const std::vector<unsigned>& slots) const {
+            for (unsigned s : slots) {
                 if (!(bits[s >> 6] >> (s & 63) & 1)) return false;
             }
             return true;
@@ -78,6 +74,7 @@ private:
         bool appendVowel = false;  // the grouped "letter + sep" form
         NormalisationStep::Condition when = NormalisationStep::Always;
         std::u16string_view find, replace;  // plain replacement
+        std::vector<unsigned> pairSlots;     // the filter slots of find's adjacent pairs
         CharSet needs;                      // every character of find
         CharSet adds;                       // every character of replace
         CharSet letters;                    // grouped form: the letters
