@@ -44,6 +44,13 @@ public:
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
 
+    // The file the document was loaded from or last written to: its real path (the caption shows
+    // it in upper case, which names another file where file names tell case apart), and how the
+    // file keeps its text, so that a save writes it back the same way. Empty while never written.
+    QString FilePath;
+    QString FileLineBreak = QStringLiteral("\r\n");
+    bool FileIsUtf8 = false;
+
     bool Importing() const { return importing_; }
     void setImporting(bool bNewValue) { importing_ = bNewValue; }
     void RefreshTheOdiaTextBox();

@@ -22,19 +22,14 @@ frmMDI::frmMDI(UiServices& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
     auto* layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    picToolbar_ = new QWidget(client);
-    picToolbar_->setObjectName(QStringLiteral("picToolbar"));
-    picToolbar_->setFixedHeight(27);
-    picToolbar_->setAutoFillBackground(true);
-    QPalette strip = picToolbar_->palette();
-    strip.setColor(QPalette::Window, QColor(192, 192, 192));
-    picToolbar_->setPalette(strip);
+    picToolbar_ = new Toolbar(client);
     mdiArea_ = new MdiBackground(client);
     layout->addWidget(picToolbar_);
     layout->addWidget(mdiArea_, 1);
     setCentralWidget(client);
 
     buildMenus();
+    wireToolbar();
     state_.registry.setWindowFactory([this](int slot) { return createDocumentWindow(slot); });
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         if (sub) {
@@ -55,6 +50,7 @@ frmMDI::~frmMDI() {
 void frmMDI::buildMenus() {
     mnuFile = new QMenu(QStringLiteral("&File"), this);
     mnuFileNew = mnuFile->addAction(QStringLiteral("&New"));
+    mnuFileOpen = mnuFile->addAction(QStringLiteral("&Open"));
     mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit"));
     mnuSeparator = mnuFile->addSeparator();
     QAction* recentSeparator = mnuFile->addSeparator();
@@ -70,6 +66,8 @@ void frmMDI::buildMenus() {
     mnuOptionsToolbar->setCheckable(true);
 
     connect(mnuFileNew, &QAction::triggered, this, &frmMDI::NewDocument);
+    connect(mnuFileOpen, &QAction::triggered, this, &frmMDI::PromptAndOpenFile);
+    wireRecentItems(mnuRecentFile);
     connect(mnuFileExit, &QAction::triggered, this, &frmMDI::ExitAtOnce);
     connect(mnuOptions, &QMenu::aboutToShow, this, [this] { syncToolbarMark(mnuOptionsToolbar); });
     connect(mnuOptionsToolbar, &QAction::triggered, this, [this] { ToggleToolbar(this); });
@@ -86,6 +84,7 @@ void frmMDI::startUp() {
     first->setImporting(false);
     first->Text1->setText(kPlaceholder);
     state_.registry.DocumentStates[1].IsModified = false;
+    LoadRecentFileMenus();
     state_.SearchDirection = 1;
 }
 
@@ -122,6 +121,12 @@ void frmMDI::NewDocument() {
     state_.registry.DocumentStates[slot].IsModified = false;
     doc->subWindow()->show();
     mdiArea_->setActiveSubWindow(doc->subWindow());
+    picToolbar_->setEditButtonsVisible(true);
+}
+
+void frmMDI::wireToolbar() {
+    connect(picToolbar_->imgFileNewButton, &ImageButton::clicked, this, &frmMDI::NewDocument);
+    connect(picToolbar_->imgFileOpenButton, &ImageButton::clicked, this, &frmMDI::PromptAndOpenFile);
 }
 
 // Runs when the Toolbar item of `window` was chosen; choosing a checkable item has already

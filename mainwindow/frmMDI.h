@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "AppState.h"
+#include "FileCommands.h"
+#include "RecentFiles.h"
+#include "Toolbar.h"
 #include "frmNotePad.h"
 
 class MdiBackground;
@@ -26,13 +29,19 @@ public:
     DocumentRegistry& registry() override { return state_.registry; }
     UiServices& ui() { return ui_; }
     MdiBackground* mdiArea() const { return mdiArea_; }
-    QWidget* picToolbar() const { return picToolbar_; }
+    Toolbar* picToolbar() const { return picToolbar_; }
+    RecentFiles& recentFiles() { return recent_; }
+    FileCommands& fileCommands() { return files_; }
 
     // The document window the frame shows as active, or nullptr.
     frmNotePad* activeDocument() const;
 
     // Commands.
     void NewDocument();
+    void PromptAndOpenFile();
+    void LoadRecentFileMenus() { recent_.LoadRecentFileMenus(); }
+    // A click on a recent-file item of any window's File menu.
+    void OpenRecentFile(const QAction* item);
     void ToggleToolbar(QWidget* window);
     void Arrange(int code);  // 0 cascade, 1 tile one above another, 3 line up minimised windows
     void ExitAtOnce();
@@ -44,6 +53,7 @@ public:
     QMenu* mnuFile;
     QMenu* mnuOptions;
     QAction* mnuFileNew;
+    QAction* mnuFileOpen;
     QAction* mnuFileExit;
     QAction* mnuSeparator;
     std::vector<QAction*> mnuRecentFile;  // 0: separator, 1 to 5: the files
@@ -58,6 +68,10 @@ private:
     void wireFileCommands(frmNotePad* doc);
     void wireEditCommands(frmNotePad* doc);
     void wireSearchCommands(frmNotePad* doc);
+    void wireRecentItems(const std::vector<QAction*>& items);
+    void wireToolbar();
+    // Brings the edit buttons back after the last document had closed.
+    void showHiddenEditButtons();
     void showMenusOf(frmNotePad* window);
     void updateMenuBar();
     void syncToolbarMark(QAction* item);
@@ -65,7 +79,9 @@ private:
 
     UiServices& ui_;
     AppState state_;
+    RecentFiles recent_{state_.registry, mnuRecentFile};
+    FileCommands files_{state_.registry, ui_, recent_, this};
     MdiBackground* mdiArea_;
-    QWidget* picToolbar_;
+    Toolbar* picToolbar_;
     frmNotePad* menuOwner_ = nullptr;
 };

@@ -6,6 +6,9 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(kAppTitle);
+    // Where the per-user settings (the recent-files list) are kept.
+    QCoreApplication::setOrganizationName(QStringLiteral("VOZEror"));
+    QCoreApplication::setApplicationName(QStringLiteral("VOZEror"));
     QtUiServices ui;
     frmMDI window(ui);
     window.startUp();

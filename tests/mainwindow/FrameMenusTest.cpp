@@ -42,8 +42,9 @@ TEST_F(FrameMenusTest, TheActiveDocumentsMenusReplaceTheFramesOwn) {
     QApplication::processEvents();
     EXPECT_EQ(menuBarTitles(mdi.get()), (QStringList{QStringLiteral("&File"), QStringLiteral("&Options")}));
     EXPECT_EQ(mdi->menuBar()->actions().first(), mdi->mnuFile->menuAction());
-    // The frame's File menu: New, Exit, a separator; the recent items stay hidden.
-    EXPECT_EQ(captions(mdi->mnuFile), (QStringList{QStringLiteral("&New"), QStringLiteral("E&xit"), QStringLiteral("-")}));
+    // The frame's File menu: New, Open, Exit, a separator; the recent items stay hidden.
+    EXPECT_EQ(captions(mdi->mnuFile), (QStringList{QStringLiteral("&New"), QStringLiteral("&Open"),
+                                                   QStringLiteral("E&xit"), QStringLiteral("-")}));
     ASSERT_EQ(mdi->mnuRecentFile.size(), 6u);
     EXPECT_TRUE(mdi->mnuRecentFile[0]->isSeparator());
     EXPECT_EQ(mdi->mnuRecentFile[5]->text(), QStringLiteral("RecentFile5"));

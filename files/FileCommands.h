@@ -1,0 +1,56 @@
+// Opening and saving documents: the workers every command goes through (LoadDocumentFromFile,
+// AskSaveFileName, WriteDocumentToFile) and the document window's Save and Save As. Failures
+// are told to the user here, in message boxes titled with the application's name.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class DocumentRegistry;
+class RecentFiles;
+class UiServices;
+class QWidget;
+class frmNotePad;
+
+class FileCommands {
+public:
+    // A file chosen through the Open command may be at most this many bytes long.
+    static constexpr qint64 kOpenSizeLimit = 65000;
+
+    // dialogOwner: the main window, which owns the file dialog and the message boxes.
+    FileCommands(DocumentRegistry& registry, UiServices& ui, RecentFiles& recent, QWidget* dialogOwner);
+
+    // The Open command's check of a chosen file: false, after telling the user, for a file that
+    // is too large or whose length cannot be taken.
+    bool MayOpen(const QString& path);
+
+    // Reads a file into a new document window, shown and active. Gives nullptr, after telling the
+    // user, when the file cannot be read; then no slot is taken.
+    frmNotePad* LoadDocumentFromFile(const QString& path);
+
+    // The path chosen in the save dialog, or empty text when the user cancelled.
+    QString AskSaveFileName(const QString& preset);
+
+    // Writes the window's input text to the path and binds the window to it. False, after telling
+    // the user, when the write failed; the window and the old file are then as they were.
+    bool WriteDocumentToFile(frmNotePad& window, const QString& path);
+
+    // The document window's Save and Save As; true when the text was written.
+    bool Save(frmNotePad& window);
+    bool SaveAs(frmNotePad& window);
+    // Yes in the save prompt: true only when the text was written.
+    bool SaveBeforeClose(frmNotePad& window);
+
+    // A caption that starts with "Untitled" marks a document never written to a file.
+    static bool IsUntitled(const QString& caption);
+
+private:
+    void tell(const QString& text, bool warning = false);
+    // Where Save writes a bound document: the real path of its file.
+    static QString boundPath(const frmNotePad& window);
+
+    DocumentRegistry& registry_;
+    UiServices& ui_;
+    RecentFiles& recent_;
+    QWidget* dialogOwner_;
+};

@@ -1,0 +1,31 @@
+// How a document's text is kept in a file. Reading: valid UTF-8 is read as UTF-8, anything else
+// as Windows-1252, so every byte keeps a character; CR LF, LF and CR all end a line. Writing
+// puts back the line break the file used, and Windows-1252 where every character has a code
+// there, otherwise UTF-8. A file read and written again without edits comes back byte for byte
+// when it uses one kind of line break.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+struct TextFileFormat {
+    QString lineBreak = QStringLiteral("\r\n");
+    // The file held UTF-8 beyond ASCII: it is written back as UTF-8 even where Windows-1252
+    // would do, so that it does not silently change its encoding.
+    bool utf8 = false;
+};
+
+struct TextFileContents {
+    QString text;  // lines joined by CR LF, as the panes hold them
+    TextFileFormat format;
+};
+
+TextFileContents decodeTextFile(const QByteArray& bytes);
+
+// The bytes of a pane's text (lines joined by CR LF) in `format`. `written`, when given, receives
+// the format the bytes are in, as reading them back would find it.
+QByteArray encodeTextFile(const QString& text, const TextFileFormat& format,
+                          TextFileFormat* written = nullptr);
+
+// The line break a text uses most ("\r\n", "\n" or "\r"); CR LF when it has none or on a tie.
+QString detectLineBreak(const QString& text);
