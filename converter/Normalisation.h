@@ -63,8 +63,8 @@ private:
             if (to > line.size()) to = line.size();
             for (std::size_t i = from; i + 1 < to; ++i) add(line[i], line[i + 1]);
         }
-        bool mayHold(const std::vector<unsigned>& slots) const {
-            for (unsigned s : slots) {
+        bool mayHold(const std::vector<unsigned>& slotIndexes) const {
+            for (unsigned s : slotIndexes) {
                 if (!(bits[s >> 6] >> (s & 63) & 1)) return false;
             }
             return true;

@@ -118,10 +118,10 @@ TEST_F(RecentFilesTest, ChoosingAnItemOpensTheFileWithoutSizeCheckAndKeepsTheOrd
     openNew(QStringLiteral("small.txt"));
     store({{"RecentFile1", path("large.txt")}, {"RecentFile2", path("small.txt")}});
     mdi->LoadRecentFileMenus();
-    const int slots = registry().upperBound();
+    const int lastSlot = registry().upperBound();
     doc(1)->mnuRecentFile[1]->trigger();
     frmNotePad* large = mdi->activeDocument();
-    EXPECT_EQ(registry().upperBound(), slots + 1);
+    EXPECT_EQ(registry().upperBound(), lastSlot + 1);
     EXPECT_EQ(large->caption(), path("large.txt").toUpper());
     EXPECT_EQ(large->Text1->textLength(), 70000);
     EXPECT_EQ(shown(large->mnuRecentFile), (QStringList{"-", path("large.txt"), path("small.txt")}));
@@ -181,11 +181,11 @@ TEST_F(RecentFilesTest, AStoreEditedFromOutsideBreaksNothing) {
 
     // A listed file that is gone: its message, and the entry stays.
     ui.answerMessage(UiServices::Button::Ok);
-    const int slots = registry().upperBound();
+    const int lastSlot = registry().upperBound();
     mdi->mnuRecentFile[1]->trigger();
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, QStringLiteral("Can't open file: ") + missing);
-    EXPECT_EQ(registry().upperBound(), slots);
+    EXPECT_EQ(registry().upperBound(), lastSlot);
     EXPECT_EQ(stored().value("RecentFile1"), missing);
 
     // A start with this store fills the first window's menu.
