@@ -40,5 +40,10 @@ check-asan: setup
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
+# The README's screenshot, taken of the real window on a virtual display.
+screenshot: build
+	@scripts/install-deps.sh screenshot
+	scripts/screenshot.sh docs/screenshot.png
+
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)

@@ -25,6 +25,11 @@ void LiveOutput::setConverter(LineConverter convert) {
     rebuild();
 }
 
+void LiveOutput::setConverterOnly(LineConverter convert) {
+    convert_ = std::move(convert);
+    stale_ = true;
+}
+
 QString LiveOutput::convertWhole(const QString& input, const LineConverter& convert) {
     QString out;
     if (input.isEmpty()) return out;

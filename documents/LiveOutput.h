@@ -17,7 +17,10 @@ public:
 
     LiveOutput(TextPane* input, TextPane* output, LineConverter convert, QObject* parent = nullptr);
 
+    // A new converter, and the output converted again with it.
     void setConverter(LineConverter convert);
+    // The same without converting now (conversion is held back).
+    void setConverterOnly(LineConverter convert);
 
     // The input changed at Qt position `position`: `removed` characters went, `added` came.
     void inputChanged(int position, int removed, int added);

@@ -1,4 +1,9 @@
 // The document window's Search menu.
 #include "frmNotePad.h"
 
-void frmNotePad::buildSearchMenu() {}
+void frmNotePad::buildSearchMenu() {
+    mnuSearch = new QMenu(QStringLiteral("&Search"), this);
+    mnuSearchFind = mnuSearch->addAction(QStringLiteral("&Find"));
+    mnuSearchFindNext = mnuSearch->addAction(QStringLiteral("Find &Next"));
+    mnuSearchFindNext->setShortcut(QKeySequence(Qt::Key_F3));
+}

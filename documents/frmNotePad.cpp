@@ -15,7 +15,16 @@
 namespace {
 
 const QString kOutputFont = QStringLiteral("OR-TTSarala");
+const QString kUnicodeOutputFont = QStringLiteral("Lohit Odia");
 constexpr qreal kOutputFontSize = 20.25;
+
+// The legacy codes read as Latin letters in any other font; say where the readable view is.
+QString legacyOutputTooltip() {
+    if (QFontDatabase::families().contains(kOutputFont)) return {};
+    return QStringLiteral("The %1 font is not installed, so these glyph codes show as other "
+                          "letters. Options > Unicode Odia shows the text in Unicode Odia.")
+        .arg(kOutputFont);
+}
 
 QString toQString(const std::u16string& s) {
     return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size()));
@@ -90,6 +99,7 @@ frmNotePad::frmNotePad(DocumentHost& host, QWidget* parent) : QWidget(parent), h
     live_ = new LiveOutput(Text1, txtOutput, [this](const QString& line) {
         return toQString(converter_->romanToOdia(toView(line)));
     }, this);
+    txtOutput->setToolTip(legacyOutputTooltip());
     connect(Text1->document(), &QTextDocument::contentsChange, this, &frmNotePad::onInputChange);
     // Sizes round half to even, as the bars take whole points.
     VScroll1->setValue(static_cast<int>(std::nearbyint(Text1->fontSize())));
@@ -111,6 +121,26 @@ void frmNotePad::buildOptionsMenu() {
     mnuFont = mnuOptions->addMenu(QStringLiteral("&Font"));
     mnuOptionsToolbar = mnuOptions->addAction(QStringLiteral("&Toolbar"));
     mnuOptionsToolbar->setCheckable(true);
+    mnuOptionsUnicode = mnuOptions->addAction(QStringLiteral("&Unicode Odia"));
+    mnuOptionsUnicode->setCheckable(true);
+}
+
+void frmNotePad::setUnicodeOutput(bool on) {
+    if (on == unicode_) return;
+    unicode_ = on;
+    txtOutput->setFontName(on ? kUnicodeOutputFont : kOutputFont);
+    txtOutput->setToolTip(on ? QString() : legacyOutputTooltip());
+    LiveOutput::LineConverter convert;
+    if (on) {
+        convert = [this](const QString& line) { return toQString(converter_->romanToUnicode(toView(line))); };
+    } else {
+        convert = [this](const QString& line) { return toQString(converter_->romanToOdia(toView(line))); };
+    }
+    if (importing_) {
+        live_->setConverterOnly(std::move(convert));
+    } else {
+        live_->setConverter(std::move(convert));
+    }
 }
 
 void frmNotePad::buildWindowMenu() {

@@ -61,6 +61,10 @@ public:
 
     tamberlo::clsOriya& Converter() { return *converter_; }
 
+    // The output pane shows Unicode Odia instead of the legacy font's glyph codes.
+    bool unicodeOutput() const { return unicode_; }
+    void setUnicodeOutput(bool on);
+
     // The pane that has, or last had, the focus in this window; nullptr when that is not a pane.
     TextPane* focusedPane() const;
 
@@ -105,6 +109,7 @@ public:
     QMenu* mnuFont = nullptr;
     std::vector<QAction*> mnuFontName;
     QAction* mnuOptionsToolbar = nullptr;
+    QAction* mnuOptionsUnicode = nullptr;
 
     QMenu* mnuWindow = nullptr;
     QAction* mnuWindowCascade = nullptr;
@@ -131,6 +136,7 @@ private:
     std::unique_ptr<tamberlo::clsOriya> converter_;
     LiveOutput* live_ = nullptr;
     bool importing_ = false;
+    bool unicode_ = false;
     bool closeConfirmed_ = false;
     std::vector<QAction*> windowListActions_;
 };

@@ -3,11 +3,14 @@
 #pragma once
 
 #include "DocumentRegistry.h"
+#include "SearchState.h"
 
 struct AppState {
     DocumentRegistry registry;
-    // The search direction: 1 down (towards the end), 0 up.
-    int SearchDirection = 0;
+    // What the last search looked for and where it left off; start-up sets its direction down.
+    SearchState search;
     // The toolbar's edit buttons were hidden when the last document closed.
     bool EditButtonsHidden = false;
+    // The output panes show Unicode Odia; remembered in the settings store.
+    bool UnicodeOutput = false;
 };

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include "EditCommands.h"
 #include "MdiBackground.h"
 #include "UiServices.h"
 
@@ -78,6 +79,7 @@ void frmMDI::startUp() {
     show();
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     state_.registry.reset();
+    state_.UnicodeOutput = storedUnicodeOutput();
     frmNotePad* first = state_.registry.window(1);
     first->Tag = QStringLiteral("1");
     first->subWindow()->show();
@@ -85,7 +87,7 @@ void frmMDI::startUp() {
     first->Text1->setText(kPlaceholder);
     state_.registry.DocumentStates[1].IsModified = false;
     LoadRecentFileMenus();
-    state_.SearchDirection = 1;
+    state_.search.SearchDirection = 1;
 }
 
 frmNotePad* frmMDI::createDocumentWindow(int /*slot*/) {
@@ -97,7 +99,12 @@ frmNotePad* frmMDI::createDocumentWindow(int /*slot*/) {
     wireEditCommands(doc);
     wireSearchCommands(doc);
     connect(doc->mnuOptions, &QMenu::aboutToShow, this,
-            [this, doc] { syncToolbarMark(doc->mnuOptionsToolbar); });
+            [this, doc] {
+                syncToolbarMark(doc->mnuOptionsToolbar);
+                doc->mnuOptionsUnicode->setChecked(state_.UnicodeOutput);
+            });
+    connect(doc->mnuOptionsUnicode, &QAction::triggered, this, &frmMDI::ToggleUnicodeOutput);
+    doc->setUnicodeOutput(state_.UnicodeOutput);
     connect(doc->mnuOptionsToolbar, &QAction::triggered, this, [this, doc] { ToggleToolbar(doc); });
     connect(doc->mnuWindowCascade, &QAction::triggered, this, [this] { Arrange(0); });
     connect(doc->mnuWindowTile, &QAction::triggered, this, [this] { Arrange(1); });
@@ -127,6 +134,9 @@ void frmMDI::NewDocument() {
 void frmMDI::wireToolbar() {
     connect(picToolbar_->imgFileNewButton, &ImageButton::clicked, this, &frmMDI::NewDocument);
     connect(picToolbar_->imgFileOpenButton, &ImageButton::clicked, this, &frmMDI::PromptAndOpenFile);
+    connect(picToolbar_->imgCutButton, &ImageButton::clicked, this, [this] { CutSelection(activeDocument()); });
+    connect(picToolbar_->imgCopyButton, &ImageButton::clicked, this, [this] { CopySelection(activeDocument()); });
+    connect(picToolbar_->imgPasteButton, &ImageButton::clicked, this, [this] { PasteClipboard(activeDocument()); });
 }
 
 // Runs when the Toolbar item of `window` was chosen; choosing a checkable item has already

@@ -45,6 +45,9 @@ public:
     void ToggleToolbar(QWidget* window);
     void Arrange(int code);  // 0 cascade, 1 tile one above another, 3 line up minimised windows
     void ExitAtOnce();
+    // Options > Unicode Odia: turns the Unicode output of every document window over.
+    void ToggleUnicodeOutput();
+    static bool storedUnicodeOutput();
 
     // The closing protocol of the document windows.
     bool queryUnload(frmNotePad& window) override;

@@ -6,7 +6,12 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-lohit-orya
 )
+# `install-deps.sh screenshot`: also what the screenshot script drives the editor with.
+if [ "${1:-}" = screenshot ]; then
+  packages+=(xvfb xauth xdotool imagemagick)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

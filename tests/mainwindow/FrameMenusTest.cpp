@@ -30,7 +30,8 @@ using FrameMenusTest = AppFixture;
 
 TEST_F(FrameMenusTest, TheActiveDocumentsMenusReplaceTheFramesOwn) {
     EXPECT_EQ(menuBarTitles(mdi.get()),
-              (QStringList{QStringLiteral("&File"), QStringLiteral("&Options"), QStringLiteral("&Window")}));
+              (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&Search"),
+                           QStringLiteral("&Options"), QStringLiteral("&Window")}));
     EXPECT_EQ(mdi->menuBar()->actions().first(), doc(1)->mnuFile->menuAction());
     mdi->NewDocument();
     EXPECT_EQ(mdi->menuBar()->actions().first(), doc(2)->mnuFile->menuAction());

@@ -23,7 +23,7 @@ TEST_F(StartupTest, FirstDocumentShowsTheConvertedPlaceholder) {
     EXPECT_FALSE(first->Importing());
     EXPECT_FALSE(registry.DocumentStates[1].IsModified);
     EXPECT_FALSE(registry.DocumentStates[1].IsClosed);
-    EXPECT_EQ(mdi->state().SearchDirection, 1);
+    EXPECT_EQ(mdi->state().search.SearchDirection, 1);
     EXPECT_FALSE(mdi->state().EditButtonsHidden);
     EXPECT_TRUE(first->subWindow()->isVisible());
     EXPECT_EQ(mdi->activeDocument(), first);

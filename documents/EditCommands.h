@@ -1,0 +1,31 @@
+// The Edit commands. Cut, Copy and Paste are the shared procedures of the Edit menu
+// and the toolbar's edit buttons: they act on the focused pane of the active document window,
+// the pane that has or last had the focus there, also while the focus is elsewhere in the frame.
+// Each command does nothing, silently, where it has no pane to act on: no document window, or a
+// focused control that is not a pane (a font-size bar).
+#pragma once
+
+#include <QString>
+
+class QDateTime;
+class QWidget;
+class TextPane;
+class frmNotePad;
+
+// Copy empties the clipboard first; Cut does not.
+void CopySelection(frmNotePad* activeDocument);
+void CutSelection(frmNotePad* activeDocument);
+void PasteClipboard(frmNotePad* activeDocument);
+
+// Delete acts on the control that has the keyboard focus: the selection, or the character after
+// the caret (CR LF taken together); nothing at the very end of the text.
+void DeleteSelection(QWidget* focusControl);
+void DeleteInPane(TextPane& pane);
+
+// Select All selects the whole text of the active document window's focused pane.
+void SelectAll(frmNotePad* activeDocument);
+
+// Time/Date replaces the selection of the window's own input pane, whichever pane has the focus.
+void InsertTimeDate(frmNotePad& window);
+// The text inserted: the locale's short date and long time with a space between them.
+QString TimeDateText(const QDateTime& when);

@@ -1,0 +1,24 @@
+// The search over the focused pane of the active document window.
+#pragma once
+
+#include <QString>
+
+struct SearchState;
+class UiServices;
+class QWidget;
+class frmNotePad;
+
+// Searches the pane that has, or last had, the focus in `activeDocument` for the state's text,
+// in its direction, and selects the match; otherwise tells the user, in a message box over
+// `messageParent`, and leaves the selection as it was. Does nothing without a document window
+// or when its focused control is not a pane.
+void SearchActivePane(SearchState& state, frmNotePad* activeDocument, UiServices& ui,
+                      QWidget* messageParent);
+
+// Upper-cases character by character with the simple case mapping, so that every position keeps
+// its place ("\u00DF", a glyph code of the output pane, stays one character).
+QString upperCasePerCharacter(const QString& text);
+
+// The 1-based position of the match, or 0: downwards the first match at 0-based index iStart or
+// after; upwards the last one that begins at 1-based iStart - 1 or before.
+int findMatch(const QString& haystack, const QString& needle, int iStart, int direction);

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QSettings>
+#include <QTextCursor>
+
+#include "AppFixture.h"
+#include "LiveOutput.h"
+#include "clsOriya.h"
+
+namespace {
+
+QString unicodeOf(const QString& input) {
+    static tamberlo::clsOriya conv;
+    if (conv.GlyphCount() == 0) conv.init();
+    return LiveOutput::convertWhole(input, [](const QString& line) {
+        const auto out = conv.romanToUnicode(
+            {reinterpret_cast<const char16_t*>(line.utf16()), static_cast<std::size_t>(line.size())});
+        return QString(reinterpret_cast<const QChar*>(out.data()), static_cast<qsizetype>(out.size()));
+    });
+}
+
+const QString kLegacyPlaceholder = QStringLiteral(" HW\u00D0\u00D2e \u00D2mM\u00AB\u00CA\r\n");
+const QString kUnicodePlaceholder = QStringLiteral(" ଏଠାରେ ଲେଖନ୍ତୁ\r\n");
+
+}  // namespace
+
+using UnicodeOutputTest = AppFixture;
+
+TEST_F(UnicodeOutputTest, OffByDefaultWithTheLegacyViewAndAHint) {
+    frmNotePad* d = doc(1);
+    EXPECT_FALSE(mdi->state().UnicodeOutput);
+    EXPECT_EQ(d->txtOutput->text(), kLegacyPlaceholder);
+    EXPECT_EQ(d->txtOutput->fontName(), QStringLiteral("OR-TTSarala"));
+    emit d->mnuOptions->aboutToShow();
+    EXPECT_FALSE(d->mnuOptionsUnicode->isChecked());
+    if (!QFontDatabase::families().contains(QStringLiteral("OR-TTSarala"))) {
+        EXPECT_TRUE(d->txtOutput->toolTip().contains(QStringLiteral("Options > Unicode Odia")));
+    }
+}
+
+TEST_F(UnicodeOutputTest, OneChoiceForEveryWindowKeptInTheStore) {
+    mdi->NewDocument();
+    frmNotePad* a = doc(1);
+    frmNotePad* b = doc(2);
+    emit a->mnuOptions->aboutToShow();
+    a->mnuOptionsUnicode->trigger();
+    for (frmNotePad* d : {a, b}) {
+        EXPECT_EQ(d->txtOutput->text(), kUnicodePlaceholder);
+        EXPECT_EQ(d->txtOutput->fontName(), QStringLiteral("Lohit Odia"));
+        EXPECT_DOUBLE_EQ(d->txtOutput->fontSize(), 20.0);
+        EXPECT_TRUE(d->txtOutput->toolTip().isEmpty());
+    }
+    emit b->mnuOptions->aboutToShow();
+    EXPECT_TRUE(b->mnuOptionsUnicode->isChecked());
+    EXPECT_TRUE(QSettings().value(QStringLiteral("Options/UnicodeOutput")).toBool());
+    EXPECT_FALSE(mdi->state().registry.DocumentStates[1].IsModified);  // the text did not change
+
+    // The size bar still sets the size; selection and copying see Unicode text.
+    b->VScroll2->setValue(30);
+    EXPECT_DOUBLE_EQ(b->txtOutput->fontSize(), 30.0);
+    b->txtOutput->setSelection(1, 5);
+    EXPECT_EQ(b->txtOutput->selectedText(), QStringLiteral("ଏଠାରେ"));
+
+    // A document made now starts in the chosen view; turning it off restores the legacy view.
+    mdi->NewDocument();
+    EXPECT_EQ(doc(3)->txtOutput->text(), kUnicodePlaceholder);
+    emit b->mnuOptions->aboutToShow();
+    b->mnuOptionsUnicode->trigger();
+    for (int slot = 1; slot <= 3; ++slot) EXPECT_EQ(doc(slot)->txtOutput->text(), kLegacyPlaceholder);
+    EXPECT_FALSE(QSettings().value(QStringLiteral("Options/UnicodeOutput")).toBool());
+}
+
+TEST_F(UnicodeOutputTest, TheChoiceSurvivesARestart) {
+    emit doc(1)->mnuOptions->aboutToShow();
+    doc(1)->mnuOptionsUnicode->trigger();
+    mdi.reset();
+    QApplication::processEvents();
+    mdi = std::make_unique<frmMDI>(ui);
+    mdi->startUp();
+    EXPECT_TRUE(mdi->state().UnicodeOutput);
+    EXPECT_EQ(doc(1)->txtOutput->text(), kUnicodePlaceholder);
+    emit doc(1)->mnuOptions->aboutToShow();
+    EXPECT_TRUE(doc(1)->mnuOptionsUnicode->isChecked());
+}
+
+TEST_F(UnicodeOutputTest, LiveUpdateInUnicodeEqualsTheFullConversion) {
+    frmNotePad* d = doc(1);
+    emit d->mnuOptions->aboutToShow();
+    d->mnuOptionsUnicode->trigger();
+    activate(d);
+    d->Text1->setFocus();
+    d->Text1->setText(QStringLiteral("o.Diaa\r\npa.Dhibaa"));
+    d->Text1->setSelection(6, 0);
+    type(d->Text1, QStringLiteral(" bhaaShaa\nwiNDo saphTawera"));
+    EXPECT_EQ(d->txtOutput->text(), unicodeOf(d->Text1->text()));
+    EXPECT_TRUE(d->txtOutput->text().startsWith(QStringLiteral(" ଓଡ଼ିଆ ଭାଷା\r\n ୱିଣ୍ଡୋ ସଫ୍ଟୱେର")))
+        << d->txtOutput->text().toStdString();
+    key(d->Text1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(d->txtOutput->text(), unicodeOf(d->Text1->text()));
+}

@@ -1,0 +1,251 @@
+// The search over the focused pane, run through the real Find dialog and Find Next.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "AppFixture.h"
+#include "FindDialogDriver.h"
+#include "SearchActivePane.h"
+#include "frmFind.h"
+
+namespace {
+
+constexpr int kUp = 0;
+constexpr int kDown = 1;
+
+// One press of Find: the selection it leaves, or not found.
+struct Step {
+    int start;
+    int length;
+};
+constexpr Step kNotFound{-1, 0};
+
+struct Case {
+    const char* name;
+    QString text;  // of the input pane
+    int caret;
+    int direction;
+    bool matchCase;
+    QString typed;
+    std::vector<Step> steps;
+    bool inOutputPane = false;
+};
+
+class SearchTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        d = doc(1);
+        activate(d);
+        d->Text1->setFocus();
+    }
+
+    SearchState& state() { return mdi->state().search; }
+
+    static QString notFoundText(const QString& typed) {
+        return QStringLiteral("Cannot find ") + QChar(34) + typed + QChar(34);
+    }
+
+    // Runs a case through the dialog: choose the options, type the text, press Find per step.
+    void run(const Case& c) {
+        SCOPED_TRACE(c.name);
+        d->Text1->setText(c.text);
+        TextPane* pane = c.inOutputPane ? d->txtOutput : d->Text1;
+        pane->setFocus();
+        pane->setSelection(c.caret, 0);
+        whileFindIsOpen([&] { d->mnuSearchFind->trigger(); }, [&](frmFind& f) {
+            QTest::mouseClick(f.optDirection[c.direction], Qt::LeftButton);
+            if (f.chkCase->isChecked() != c.matchCase) QTest::mouseClick(f.chkCase, Qt::LeftButton);
+            f.Text1->selectAll();
+            QTest::keyClicks(f.Text1, c.typed);
+            Step shown{c.caret, 0};
+            for (std::size_t i = 0; i < c.steps.size(); ++i) {
+                const Step& s = c.steps[i];
+                SCOPED_TRACE(testing::Message() << "Find press " << i + 1);
+                const std::size_t messagesBefore = ui.messages.size();
+                if (s.start < 0) ui.answerMessage(UiServices::Button::Ok);
+                QTest::mouseClick(f.cmdFind, Qt::LeftButton);
+                if (s.start < 0) {
+                    ASSERT_EQ(ui.messages.size(), messagesBefore + 1);
+                    const auto& m = ui.messages.back();
+                    EXPECT_EQ(m.text, notFoundText(c.typed));
+                    EXPECT_EQ(m.title, QStringLiteral("Tamberlo"));
+                    EXPECT_EQ(m.buttons, UiServices::Buttons::Ok);
+                    EXPECT_EQ(m.icon, UiServices::Icon::None);
+                } else {
+                    EXPECT_EQ(ui.messages.size(), messagesBefore);
+                    shown = s;
+                }
+                // A match is selected; not found leaves the selection as it was.
+                EXPECT_EQ(pane->selStart(), shown.start);
+                EXPECT_EQ(pane->selLength(), shown.length);
+                EXPECT_EQ(state().LastMatchStart, shown.start);
+                EXPECT_FALSE(state().IsNewSearch);
+                EXPECT_EQ(state().SearchText, c.typed);
+            }
+            QTest::mouseClick(f.cmdcancel, Qt::LeftButton);
+        });
+        EXPECT_TRUE(ui.allAnswersUsed());
+    }
+
+    frmNotePad* d = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SearchTest, TheCasesOfThePart) {
+    const Case cases[] = {
+        {"abab: 0-1, then 2-3, then not found", QStringLiteral("abab"), 0, kDown, false, QStringLiteral("ab"),
+         {{0, 2}, {2, 2}, kNotFound}},
+        {"overlapping matches are found one character on", QStringLiteral("aaaa"), 0, kDown, false,
+         QStringLiteral("aa"), {{0, 2}, {1, 2}, {2, 2}, kNotFound}},
+        {"a fresh downward search finds a match right at the caret", QStringLiteral("xab"), 1, kDown, false,
+         QStringLiteral("ab"), {{1, 2}, kNotFound}},
+        {"a fresh upward search misses the match just before the caret", QStringLiteral("xab"), 3, kUp, false,
+         QStringLiteral("b"), {kNotFound}},
+        {"xab upwards from the end finds ab", QStringLiteral("xab"), 3, kUp, false, QStringLiteral("ab"),
+         {{1, 2}, kNotFound}},
+        {"repeated upward searches look one character before the selection", QStringLiteral("abab"), 4, kUp,
+         false, QStringLiteral("ab"), {{2, 2}, {0, 2}, kNotFound}},
+        {"upwards from the very beginning: not found", QStringLiteral("abab"), 0, kUp, false,
+         QStringLiteral("ab"), {kNotFound}},
+        {"Match Case off: AB finds ab", QStringLiteral("xab"), 0, kDown, false, QStringLiteral("AB"), {{1, 2}}},
+        {"Match Case on: AB does not find ab", QStringLiteral("xab"), 0, kDown, true, QStringLiteral("AB"),
+         {kNotFound}},
+        {"Match Case on: the exact case is found", QStringLiteral("abAb"), 0, kDown, true, QStringLiteral("Ab"),
+         {{2, 2}}},
+        {"the not-found text is shown as typed", QStringLiteral("xab"), 0, kDown, false, QStringLiteral("Zq"),
+         {kNotFound}},
+        {"positions count CR and LF", QStringLiteral("ab\r\nab"), 0, kDown, false, QStringLiteral("ab"),
+         {{0, 2}, {4, 2}, kNotFound}},
+        {"never wraps around downwards", QStringLiteral("abx"), 1, kDown, false, QStringLiteral("ab"),
+         {kNotFound}},
+        {"never wraps around upwards", QStringLiteral("xxab"), 1, kUp, false, QStringLiteral("ab"),
+         {kNotFound}},
+        // Regression: upper-casing keeps every character in its place ("\u00DF" would become "SS").
+        {"case folding keeps positions", QStringLiteral("\u00DFs"), 0, kDown, false, QStringLiteral("S"),
+         {{1, 1}}},
+    };
+    for (const Case& c : cases) run(c);
+}
+
+TEST_F(SearchTest, CaseFoldingAppliesToTheOutputPane) {
+    // "ka" converts to " L": the output pane holds glyph text, searched with the same rules.
+    const Case cases[] = {
+        {"output, Match Case off", QStringLiteral("ka ka"), 0, kDown, false, QStringLiteral("l"),
+         {{1, 1}, {3, 1}, kNotFound}, true},
+        {"output, Match Case on", QStringLiteral("ka ka"), 0, kDown, true, QStringLiteral("l"), {kNotFound},
+         true},
+        {"output, upwards", QStringLiteral("ka ka"), 4, kUp, false, QStringLiteral(" l"), {{2, 2}, {0, 2}}, true},
+    };
+    for (const Case& c : cases) {
+        d->Text1->setText(c.text);
+        ASSERT_TRUE(d->txtOutput->text().startsWith(QStringLiteral(" L L"))) << "unexpected conversion";
+        run(c);
+        EXPECT_EQ(d->Text1->selLength(), 0);  // the input pane is not searched
+    }
+}
+
+TEST_F(SearchTest, FindNextRepeatsTheSearchWithoutTheDialog) {
+    d->Text1->setText(QStringLiteral("abab"));
+    d->Text1->setSelection(0, 0);
+    whileFindIsOpen([&] { d->mnuSearchFind->trigger(); }, [&](frmFind& f) {
+        QTest::keyClicks(f.Text1, QStringLiteral("ab"));
+        QTest::keyClick(f.Text1, Qt::Key_Return);  // Enter presses Find
+        EXPECT_EQ(d->Text1->selStart(), 0);
+        QTest::keyClick(f.Text1, Qt::Key_Escape);
+    });
+    activate(d);  // the offscreen platform does not hand the activation back by itself
+    ASSERT_EQ(QApplication::focusWidget(), d->Text1);
+    key(d->Text1, Qt::Key_F3);
+    EXPECT_EQ(d->Text1->selStart(), 2);
+    EXPECT_EQ(d->Text1->selLength(), 2);
+    ui.answerMessage(UiServices::Button::Ok);
+    key(d->Text1, Qt::Key_F3);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("Cannot find \"ab\""));
+    EXPECT_EQ(d->Text1->selStart(), 2);
+    EXPECT_EQ(d->Text1->selLength(), 2);
+}
+
+TEST_F(SearchTest, ASearchWhoseFocusedControlIsNotAPaneDoesNothing) {
+    d->Text1->setText(QStringLiteral("abab"));
+    d->Text1->setSelection(1, 0);
+    state().SearchText = QStringLiteral("zz");  // would show a message if it searched
+    state().LastMatchStart = 7;
+    state().IsNewSearch = true;
+    for (QScrollBar* bar : {d->VScroll1, d->VScroll2}) {
+        bar->setFocus();
+        ASSERT_EQ(d->focusedPane(), nullptr);
+        key(bar, Qt::Key_F3);
+        d->mnuSearchFindNext->trigger();
+    }
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(state().LastMatchStart, 7);
+    EXPECT_TRUE(state().IsNewSearch);
+    EXPECT_EQ(d->Text1->selStart(), 1);
+
+    // Without a document window at all, too.
+    SearchActivePane(state(), nullptr, ui, mdi.get());
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(SearchTest, SearchesWorkBeyondSixteenBitPositions) {
+    // Positions are ints rather than 16-bit numbers: files of up to 65,000 bytes
+    // open, so the search holds positions as int and works anywhere in the text.
+    QStringList lines;
+    for (int i = 0; i < 800; ++i) lines << QString(46, QLatin1Char('x'));
+    lines[700].replace(10, 6, QStringLiteral("needle"));
+    lines[760].replace(20, 6, QStringLiteral("NEEDLE"));
+    const QString text = lines.join(QStringLiteral("\r\n"));
+    const int first = static_cast<int>(text.indexOf(QStringLiteral("needle")));
+    const int second = static_cast<int>(text.indexOf(QStringLiteral("NEEDLE")));
+    ASSERT_GT(first, 33000);
+    ASSERT_GT(second, first);
+
+    const Case cases[] = {
+        {"down from the top", text, 0, kDown, false, QStringLiteral("needle"),
+         {{first, 6}, {second, 6}, kNotFound}},
+        {"down from a caret past 32,767", text, 33000, kDown, false, QStringLiteral("Needle"),
+         {{first, 6}, {second, 6}}},
+        {"up from the end", text, static_cast<int>(text.size()), kUp, false, QStringLiteral("needle"),
+         {{second, 6}, {first, 6}, kNotFound}},
+        {"Match Case on", text, 0, kDown, true, QStringLiteral("NEEDLE"), {{second, 6}, kNotFound}},
+    };
+    for (const Case& c : cases) run(c);
+    EXPECT_GT(state().LastMatchStart, 32767);
+}
+
+TEST_F(SearchTest, TheMatchingRulesOnTheirOwn) {
+    struct Rule {
+        QString haystack;
+        QString needle;
+        int iStart;
+        int direction;
+        int found;  // 1-based, 0 none
+    };
+    const Rule rules[] = {
+        {QStringLiteral("abab"), QStringLiteral("ab"), 0, kDown, 1},
+        {QStringLiteral("abab"), QStringLiteral("ab"), 1, kDown, 3},
+        {QStringLiteral("abab"), QStringLiteral("ab"), 3, kDown, 0},
+        {QStringLiteral("abab"), QStringLiteral("ab"), 9, kDown, 0},
+        {QStringLiteral("xab"), QStringLiteral("b"), 3, kUp, 0},
+        {QStringLiteral("xab"), QStringLiteral("ab"), 3, kUp, 2},
+        {QStringLiteral("xab"), QStringLiteral("ab"), 1, kUp, 0},
+        {QStringLiteral("xab"), QStringLiteral("ab"), 0, kUp, 0},
+        {QStringLiteral("abab"), QStringLiteral("ab"), 5, kUp, 3},
+        {QStringLiteral("aab"), QStringLiteral("ab"), 5, kUp, 2},  // a match must fit whole
+    };
+    for (const Rule& r : rules) {
+        EXPECT_EQ(findMatch(r.haystack, r.needle, r.iStart, r.direction), r.found)
+            << r.haystack.toStdString() << " " << r.needle.toStdString() << " " << r.iStart;
+    }
+    EXPECT_EQ(upperCasePerCharacter(QStringLiteral("ab\u00DF\u00FF\u00B5z")),
+              QStringLiteral("AB\u00DF\u0178\u039CZ"));
+    EXPECT_EQ(upperCasePerCharacter(QStringLiteral("\U00010428x")), QStringLiteral("\U00010400X"));
+}
