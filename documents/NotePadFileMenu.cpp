@@ -1,4 +1,5 @@
 // The document window's File menu.
+#include "RecentFileItems.h"
 #include "frmNotePad.h"
 
 void frmNotePad::buildFileMenu() {
@@ -13,14 +14,6 @@ void frmNotePad::buildFileMenu() {
     mnuFileSaveAs = mnuFile->addAction(QStringLiteral("Save &As..."));
     mnuFSep = mnuFile->addSeparator();
     mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit"));
-    // The recent files, hidden until the list fills them.
-    QAction* recentSeparator = mnuFile->addSeparator();
-    recentSeparator->setVisible(false);
-    mnuRecentFile.push_back(recentSeparator);
-    for (int n = 1; n <= 5; ++n) {
-        QAction* item = mnuFile->addAction(QStringLiteral("RecentFile%1").arg(n));
-        item->setVisible(false);
-        mnuRecentFile.push_back(item);
-    }
+    mnuRecentFile = addRecentFileItems(mnuFile);
     connect(mnuFileClose, &QAction::triggered, this, [this] { requestClose(); });
 }

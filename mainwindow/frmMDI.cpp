@@ -9,6 +9,7 @@
 
 #include "EditCommands.h"
 #include "MdiBackground.h"
+#include "RecentFileItems.h"
 #include "UiServices.h"
 
 namespace {
@@ -54,14 +55,7 @@ void frmMDI::buildMenus() {
     mnuFileOpen = mnuFile->addAction(QStringLiteral("&Open"));
     mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit"));
     mnuSeparator = mnuFile->addSeparator();
-    QAction* recentSeparator = mnuFile->addSeparator();
-    recentSeparator->setVisible(false);
-    mnuRecentFile.push_back(recentSeparator);
-    for (int n = 1; n <= 5; ++n) {
-        QAction* item = mnuFile->addAction(QStringLiteral("RecentFile%1").arg(n));
-        item->setVisible(false);
-        mnuRecentFile.push_back(item);
-    }
+    mnuRecentFile = addRecentFileItems(mnuFile);
     mnuOptions = new QMenu(QStringLiteral("&Options"), this);
     mnuOptionsToolbar = mnuOptions->addAction(QStringLiteral("&Toolbar"));
     mnuOptionsToolbar->setCheckable(true);

@@ -20,9 +20,10 @@ std::optional<QString> ScriptedUiServices::nextFile(bool save, const QString& pr
         ADD_FAILURE() << "unexpected file dialog, preset: " << preset.toStdString();
         return std::nullopt;
     }
-    auto answer = fileAnswers_.front();
+    const FileAnswer answer = fileAnswers_.front();
     fileAnswers_.pop_front();
-    return answer;
+    if (answer.cancelled) return std::nullopt;
+    return answer.path;
 }
 
 std::optional<QString> ScriptedUiServices::openFileName(QWidget*, const QString& preset) {

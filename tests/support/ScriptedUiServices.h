@@ -25,7 +25,9 @@ public:
 
     // Answers, consumed in order.
     void answerMessage(Button button) { messageAnswers_.push_back(button); }
-    void answerFile(std::optional<QString> path) { fileAnswers_.push_back(std::move(path)); }
+    void answerFile(std::optional<QString> path) {
+        fileAnswers_.push_back({!path.has_value(), path.value_or(QString())});
+    }
 
     Button messageBox(QWidget* parent, const QString& text, const QString& title, Buttons buttons,
                       Icon icon) override;
@@ -45,5 +47,9 @@ public:
 private:
     std::optional<QString> nextFile(bool save, const QString& preset);
     std::deque<Button> messageAnswers_;
-    std::deque<std::optional<QString>> fileAnswers_;
+    struct FileAnswer {
+        bool cancelled;
+        QString path;
+    };
+    std::deque<FileAnswer> fileAnswers_;
 };
