@@ -47,7 +47,7 @@ void DeleteInPane(TextPane& pane) {
     int length = pane.selLength();
     if (length == 0) {
         length = 1;
-        if (pane.text().at(start) == QLatin1Char('\r')) length = 2;
+        if (pane.charAt(start) == QLatin1Char('\r')) length = 2;
     }
     pane.setSelection(start, length);
     pane.setSelectedText(QString());

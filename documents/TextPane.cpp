@@ -63,6 +63,17 @@ int TextPane::toQtPosition(int position) const {
     return block.position() + qMin(offset, block.length() - 1);
 }
 
+QChar TextPane::charAt(int position) const {
+    if (position < 0 || position >= textLength()) return {};
+    const int qt = toQtPosition(position);
+    const QTextBlock block = document()->findBlock(qt);
+    const int offset = qt - block.position();
+    if (offset < block.length() - 1) return block.text().at(offset);
+    // The break after the line: CR at the line's end, LF one further.
+    const int breakAt = toModelPosition(block.position()) + block.length() - 1;
+    return position == breakAt ? QLatin1Char('\r') : QLatin1Char('\n');
+}
+
 int TextPane::selStart() const { return toModelPosition(textCursor().selectionStart()); }
 
 int TextPane::selLength() const {

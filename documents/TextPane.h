@@ -45,6 +45,10 @@ public:
     int firstVisibleLine() const;
     void lineScroll(int lines);  // scrolls the view down by lines, never past the last line
 
+    // The character at a model position (CR and LF of a line break included), without
+    // building the whole text; a null QChar past the end.
+    QChar charAt(int position) const;
+
     // Conversions between model positions and Qt's.
     int toQtPosition(int position) const;
     int toModelPosition(int qtPosition) const;

@@ -58,6 +58,10 @@ TEST_F(TextPaneTest, PositionsCountCrAndLfAsOneCharacterEach) {
                           {8, 2}, {9, 2}, {10, 3}, {12, 3}, {13, 3}};
     for (const Case& c : lines) EXPECT_EQ(pane.lineFromChar(c.position), c.line) << c.position;
 
+    const QString text = pane.text();
+    for (int i = 0; i < text.size(); ++i) EXPECT_EQ(pane.charAt(i), text.at(i)) << i;
+    EXPECT_TRUE(pane.charAt(text.size()).isNull());
+
     pane.setSelection(1, 5);
     EXPECT_EQ(pane.selStart(), 1);
     EXPECT_EQ(pane.selLength(), 5);
