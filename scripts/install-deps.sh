@@ -6,11 +6,12 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-lohit-orya
+  fonts-lohit-orya fonts-dejavu-core
+  xvfb xauth
 )
 # `install-deps.sh screenshot`: also what the screenshot script drives the editor with.
 if [ "${1:-}" = screenshot ]; then
-  packages+=(xvfb xauth xdotool imagemagick)
+  packages+=(xdotool imagemagick)
 fi
 
 missing=()
