@@ -98,7 +98,7 @@ protected:
 
 }  // namespace
 
-TEST_F(SearchTest, TheCasesOfThePart) {
+TEST_F(SearchTest, SearchCases) {
     const Case cases[] = {
         {"abab: 0-1, then 2-3, then not found", QStringLiteral("abab"), 0, kDown, false, QStringLiteral("ab"),
          {{0, 2}, {2, 2}, kNotFound}},
