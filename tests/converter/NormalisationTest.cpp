@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "FlapLetters.h"
 #include "Normalisation.h"
 #include "TestCodes.h"
 #include "clsOriya.h"
@@ -82,6 +83,38 @@ TEST(Normalisation, FastPathEqualsStepByStep) {
         fast.apply(a);
         Normaliser::applyLiterally(tamberlo::kNormalisationSteps, b);
         ASSERT_EQ(a, b) << narrow(line);
+    }
+}
+
+// The fast path on what the short random lines above rarely hold: long lines, lines with bars,
+// digraph-heavy lines and characters outside ASCII (among them the flap-letter markers), for
+// both step lists.
+TEST(Normalisation, FastPathEqualsStepByStepOnLongAndMixedLines) {
+    const std::u16string alphabet = u"aAiIuUeEoORkKgGcjJtdnTDNpPbBmshyrlLxYzSZfFvVW~^_|.: ";
+    const std::u16string others = u"\u0B15\u0080\u0081\u00E7\uFDD0\uFDD1\u00FF";
+    const std::u16string digraphs[] = {u"kh", u"bh", u"chh", u"ch", u"jn", u".D", u".Dh", u"Dh.",
+                                       u"D.", u"~Nk", u"Om", u"AUM", u"Ri", u"RRi", u"TMPUNIKSTR",
+                                       u"Sh", u".y", u"aa", u"ai", u"b ", u"k|", u"Y|", u"|"};
+    const std::span<const tamberlo::NormalisationStep> lists[] = {
+        tamberlo::kNormalisationSteps, tamberlo::unicodeNormalisationSteps()};
+    std::mt19937 rng(2024);
+    for (const auto& steps : lists) {
+        const Normaliser fast(steps);
+        for (int n = 0; n < 30000; ++n) {
+            std::u16string line;
+            const int len = static_cast<int>(rng() % (n % 2 ? 160 : 30));
+            const unsigned digraphShare = 1 + rng() % 4;  // from every draw to one in four
+            const bool mixed = n % 5 == 0;
+            for (int k = 0; k < len; ++k) {
+                if (rng() % digraphShare == 0) line += digraphs[rng() % std::size(digraphs)];
+                else if (mixed && rng() % 8 == 0) line.push_back(others[rng() % others.size()]);
+                else line.push_back(alphabet[rng() % alphabet.size()]);
+            }
+            std::u16string a = line, b = line;
+            fast.apply(a);
+            Normaliser::applyLiterally(steps, b);
+            ASSERT_EQ(a, b) << narrow(line);
+        }
     }
 }
 
