@@ -39,7 +39,12 @@ std::error_code AtomicOutputFile::open() {
     std::mt19937 random(seed());
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary_ = target_;
-        temporary_.replace_filename("." + target_.filename().string() + "." + randomSuffix(random) + ".tmp");
+        std::string name(1, '.');
+        name += target_.filename().string();
+        name += '.';
+        name += randomSuffix(random);
+        name += ".tmp";
+        temporary_.replace_filename(name);
         errno = 0;
         // "x": never take over a file that happens to have the same name.
         file_ = std::fopen(temporary_.c_str(), "wbx");
