@@ -74,28 +74,13 @@ void keystrokes(benchmark::State& state, Paint paint) {
 void BM_Keystroke(benchmark::State& state) { keystrokes(state, Paint::Changed); }
 void BM_KeystrokeRepaintingBothPanes(benchmark::State& state) { keystrokes(state, Paint::Everything); }
 void BM_KeystrokeWithoutPainting(benchmark::State& state) { keystrokes(state, Paint::Nothing); }
-BENCHMARK(BM_Keystroke)
-    ->Arg(65000)
-    ->Arg(1 << 20)
-    ->Arg(10 << 20)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_KeystrokeRepaintingBothPanes)
-    ->Arg(65000)
-    ->Arg(10 << 20)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_KeystrokeWithoutPainting)
-    ->Arg(65000)
-    ->Arg(10 << 20)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+// Each case in a 65,000-byte document and a 10 MB one; the plain keystroke also at 1 MB.
+void documentSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(65000)->Arg(10 << 20)->Unit(benchmark::kMillisecond)->MinTime(1.0)->ReportAggregatesOnly(true);
+}
+BENCHMARK(BM_Keystroke)->Apply(documentSizes)->Arg(1 << 20)->Repetitions(5);
+BENCHMARK(BM_KeystrokeRepaintingBothPanes)->Apply(documentSizes)->Repetitions(3);
+BENCHMARK(BM_KeystrokeWithoutPainting)->Apply(documentSizes)->Repetitions(3);
 
 }  // namespace
 
