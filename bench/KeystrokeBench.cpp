@@ -8,6 +8,7 @@
 
 #include "BenchText.h"
 #include "DocumentRegistry.h"
+#include "EngineText.h"
 #include "frmNotePad.h"
 
 namespace {
@@ -26,7 +27,7 @@ private:
 QString documentText(std::size_t bytes) {
     QStringList lines;
     for (const auto& line : tamberlo::bench::phoneticLines(bytes, 3)) {
-        lines << QString(reinterpret_cast<const QChar*>(line.data()), static_cast<qsizetype>(line.size()));
+        lines << toQString(line);
     }
     return lines.join(QStringLiteral("\r\n"));
 }

@@ -9,6 +9,7 @@
 
 #include "DocumentLayout.h"
 #include "DocumentRegistry.h"
+#include "EngineText.h"
 #include "LiveOutput.h"
 #include "clsOriya.h"
 
@@ -24,14 +25,6 @@ QString legacyOutputTooltip() {
     return QStringLiteral("The %1 font is not installed, so these glyph codes show as other "
                           "letters. Options > Unicode Odia shows the text in Unicode Odia.")
         .arg(kOutputFont);
-}
-
-QString toQString(const std::u16string& s) {
-    return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size()));
-}
-
-std::u16string_view toView(const QString& s) {
-    return {reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size())};
 }
 
 // A menu caption shows "&" as an access key; a font name must show as it is.
@@ -96,9 +89,7 @@ frmNotePad::frmNotePad(DocumentHost& host, QWidget* parent) : QWidget(parent), h
     loadFonts();
     converter_ = std::make_unique<tamberlo::clsOriya>();
     converter_->init();
-    live_ = new LiveOutput(Text1, txtOutput, [this](const QString& line) {
-        return toQString(converter_->romanToOdia(toView(line)));
-    }, this);
+    live_ = new LiveOutput(Text1, txtOutput, lineConverter(*converter_, false), this);
     txtOutput->setToolTip(legacyOutputTooltip());
     connect(Text1->document(), &QTextDocument::contentsChange, this, &frmNotePad::onInputChange);
     // Sizes round half to even, as the bars take whole points.
@@ -130,16 +121,10 @@ void frmNotePad::setUnicodeOutput(bool on) {
     unicode_ = on;
     txtOutput->setFontName(on ? kUnicodeOutputFont : kOutputFont);
     txtOutput->setToolTip(on ? QString() : legacyOutputTooltip());
-    LiveOutput::LineConverter convert;
-    if (on) {
-        convert = [this](const QString& line) { return toQString(converter_->romanToUnicode(toView(line))); };
-    } else {
-        convert = [this](const QString& line) { return toQString(converter_->romanToOdia(toView(line))); };
-    }
     if (importing_) {
-        live_->setConverterOnly(std::move(convert));
+        live_->setConverterOnly(lineConverter(*converter_, on));
     } else {
-        live_->setConverter(std::move(convert));
+        live_->setConverter(lineConverter(*converter_, on));
     }
 }
 
@@ -164,10 +149,14 @@ void frmNotePad::loadFonts() {
 
 int frmNotePad::slot() const { return Tag.toInt(); }
 
-void frmNotePad::onInputChange(int position, int removed, int added) {
+void frmNotePad::markModified() {
     DocumentRegistry& registry = host_.registry();
     const int s = slot();
     if (s >= 1 && s <= registry.upperBound()) registry.DocumentStates[s].IsModified = true;
+}
+
+void frmNotePad::onInputChange(int position, int removed, int added) {
+    markModified();
     if (importing_) {
         live_->markStale();
         return;
@@ -177,9 +166,7 @@ void frmNotePad::onInputChange(int position, int removed, int added) {
 
 void frmNotePad::RefreshTheOdiaTextBox() {
     importing_ = false;
-    DocumentRegistry& registry = host_.registry();
-    const int s = slot();
-    if (s >= 1 && s <= registry.upperBound()) registry.DocumentStates[s].IsModified = true;
+    markModified();
     live_->rebuild();
 }
 

@@ -129,6 +129,8 @@ private:
     void buildWindowMenu();
     void loadFonts();
     void onInputChange(int position, int removed, int added);
+    // Every change of the input marks the document modified, also while importing.
+    void markModified();
     void refreshWindowList();
     void applyResizeRules();
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "EngineText.h"
 #include "TextDecoding.h"
 #include "Windows1252.h"
 
@@ -11,16 +12,8 @@ const QString kCrLf = QStringLiteral("\r\n");
 const QString kLf = QStringLiteral("\n");
 const QString kCr = QStringLiteral("\r");
 
-std::string_view view(const QByteArray& bytes) {
+std::string_view byteView(const QByteArray& bytes) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
-
-std::u16string_view view(const QString& text) {
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
-
-QString toQString(const std::u16string& text) {
-    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
 }
 
 QByteArray toBytes(const std::string& bytes) {
@@ -73,7 +66,7 @@ QString detectLineBreak(const QString& text) {
 }
 
 TextFileContents decodeTextFile(const QByteArray& bytes) {
-    const tamberlo::DecodedText decoded = tamberlo::decodeText(view(bytes));
+    const tamberlo::DecodedText decoded = tamberlo::decodeText(byteView(bytes));
     const QString raw = toQString(decoded.text);
     TextFileContents contents;
     contents.format.lineBreak = detectLineBreak(raw);
@@ -86,8 +79,8 @@ QByteArray encodeTextFile(const QString& text, const TextFileFormat& format, Tex
     QString stored = text;
     if (format.lineBreak != kCrLf) stored.replace(kCrLf, format.lineBreak);
     std::string cp1252;
-    const bool asUtf8 = format.utf8 || !tamberlo::toCp1252(view(stored), cp1252);
-    const QByteArray bytes = asUtf8 ? toBytes(tamberlo::encodeUtf8(view(stored))) : toBytes(cp1252);
+    const bool asUtf8 = format.utf8 || !tamberlo::toCp1252(toU16View(stored), cp1252);
+    const QByteArray bytes = asUtf8 ? toBytes(tamberlo::encodeUtf8(toU16View(stored))) : toBytes(cp1252);
     if (written) {
         written->lineBreak = format.lineBreak;
         // Pure ASCII reads back as ASCII whichever way it was written.

@@ -11,9 +11,8 @@
 #include <QTest>
 
 #include "AppFixture.h"
+#include "ConvertedText.h"
 #include "EditCommands.h"
-#include "LiveOutput.h"
-#include "clsOriya.h"
 
 namespace {
 
@@ -25,27 +24,17 @@ QStringList captions(QMenu* menu) {
     return out;
 }
 
-class EditCommandsTest : public AppFixture {
+class EditCommandsTest : public FirstDocumentFixture {
 protected:
     void SetUp() override {
-        AppFixture::SetUp();
-        d = doc(1);
-        activate(d);
-        d->Text1->setFocus();
+        FirstDocumentFixture::SetUp();
         clipboard()->clear();
     }
 
     bool modified(int slot = 1) { return mdi->state().registry.DocumentStates[slot].IsModified; }
     void setUnmodified(int slot = 1) { mdi->state().registry.DocumentStates[slot].IsModified = false; }
 
-    // The input text, converted by the window's own converter.
-    QString converted(const QString& input) {
-        return LiveOutput::convertWhole(input, [this](const QString& line) {
-            const auto out = d->Converter().romanToOdia(
-                {reinterpret_cast<const char16_t*>(line.utf16()), static_cast<std::size_t>(line.size())});
-            return QString(reinterpret_cast<const QChar*>(out.data()), static_cast<qsizetype>(out.size()));
-        });
-    }
+    static QString converted(const QString& input) { return convertedOutput(input); }
 
     // A fresh input text, converted and not modified, with the focus in `pane`.
     void start(const QString& input, TextPane* pane) {
@@ -55,8 +44,6 @@ protected:
         ASSERT_EQ(d->focusedPane(), pane);
         ASSERT_EQ(QApplication::focusWidget(), pane);
     }
-
-    frmNotePad* d = nullptr;
 };
 
 }  // namespace

@@ -8,20 +8,12 @@
 #include <QTextCursor>
 
 #include "AppFixture.h"
-#include "LiveOutput.h"
+#include "ConvertedText.h"
 #include "clsOriya.h"
 
 namespace {
 
-QString converted(const QString& input) {
-    static tamberlo::clsOriya conv;
-    if (conv.GlyphCount() == 0) conv.init();
-    return LiveOutput::convertWhole(input, [](const QString& line) {
-        const auto out = conv.romanToOdia(
-            {reinterpret_cast<const char16_t*>(line.utf16()), static_cast<std::size_t>(line.size())});
-        return QString(reinterpret_cast<const QChar*>(out.data()), static_cast<qsizetype>(out.size()));
-    });
-}
+QString converted(const QString& input) { return convertedOutput(input); }
 
 QString lines(int n, const QString& word = QStringLiteral("ka")) {
     QStringList all;

@@ -6,20 +6,11 @@
 #include <QTextCursor>
 
 #include "AppFixture.h"
-#include "LiveOutput.h"
-#include "clsOriya.h"
+#include "ConvertedText.h"
 
 namespace {
 
-QString unicodeOf(const QString& input) {
-    static tamberlo::clsOriya conv;
-    if (conv.GlyphCount() == 0) conv.init();
-    return LiveOutput::convertWhole(input, [](const QString& line) {
-        const auto out = conv.romanToUnicode(
-            {reinterpret_cast<const char16_t*>(line.utf16()), static_cast<std::size_t>(line.size())});
-        return QString(reinterpret_cast<const QChar*>(out.data()), static_cast<qsizetype>(out.size()));
-    });
-}
+QString unicodeOf(const QString& input) { return convertedOutput(input, true); }
 
 const QString kLegacyPlaceholder = QStringLiteral(" HW\u00D0\u00D2e \u00D2mM\u00AB\u00CA\r\n");
 const QString kUnicodePlaceholder = QStringLiteral(" ଏଠାରେ ଲେଖନ୍ତୁ\r\n");

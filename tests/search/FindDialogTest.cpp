@@ -20,21 +20,12 @@
 
 namespace {
 
-class FindDialogTest : public AppFixture {
+class FindDialogTest : public FirstDocumentFixture {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        d = doc(1);
-        activate(d);
-        d->Text1->setFocus();
-    }
-
     SearchState& state() { return mdi->state().search; }
     void openFind(const std::function<void(frmFind&)>& drive) {
         whileFindIsOpen([this] { d->mnuSearchFind->trigger(); }, drive);
     }
-
-    frmNotePad* d = nullptr;
 };
 
 }  // namespace

@@ -36,15 +36,8 @@ struct Case {
     bool inOutputPane = false;
 };
 
-class SearchTest : public AppFixture {
+class SearchTest : public FirstDocumentFixture {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        d = doc(1);
-        activate(d);
-        d->Text1->setFocus();
-    }
-
     SearchState& state() { return mdi->state().search; }
 
     static QString notFoundText(const QString& typed) {
@@ -92,8 +85,6 @@ protected:
         });
         EXPECT_TRUE(ui.allAnswersUsed());
     }
-
-    frmNotePad* d = nullptr;
 };
 
 }  // namespace

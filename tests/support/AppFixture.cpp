@@ -21,6 +21,13 @@ void AppFixture::SetUp() {
     ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
 }
 
+void FirstDocumentFixture::SetUp() {
+    AppFixture::SetUp();
+    d = doc(1);
+    activate(d);
+    d->Text1->setFocus();
+}
+
 void AppFixture::TearDown() {
     mdi.reset();
     QApplication::processEvents();

@@ -28,6 +28,15 @@ protected:
     std::unique_ptr<frmMDI> mdi;
 };
 
+// The same, for tests that work in the start-up document: `d` is slot 1's window, active,
+// with the keyboard focus in its input pane.
+class FirstDocumentFixture : public AppFixture {
+protected:
+    void SetUp() override;
+
+    frmNotePad* d = nullptr;
+};
+
 // Removes every value the program stored in the per-user settings (tests run with a private
 // settings folder).
 void clearStoredSettings();
