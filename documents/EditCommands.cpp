@@ -12,28 +12,31 @@ namespace {
 
 TextPane* focusedPaneOf(frmNotePad* window) { return window ? window->focusedPane() : nullptr; }
 
+// Cut, Copy and Paste also reach the pane last focused when a size bar has the focus now.
+TextPane* lastPaneOf(frmNotePad* window) { return window ? window->lastFocusedPane() : nullptr; }
+
 }  // namespace
 
 void CopySelection(frmNotePad* activeDocument) {
-    TextPane* pane = focusedPaneOf(activeDocument);
+    TextPane* pane = lastPaneOf(activeDocument);
     if (!pane) return;
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(pane->selectedText());
+    clipboard->setMimeData(TextPane::mimeDataForText(pane->copyText(), !pane->hasCopyFilter()));
 }
 
 void CutSelection(frmNotePad* activeDocument) {
-    TextPane* pane = focusedPaneOf(activeDocument);
+    TextPane* pane = lastPaneOf(activeDocument);
     if (!pane) return;
-    QGuiApplication::clipboard()->setText(pane->selectedText());
+    QGuiApplication::clipboard()->setMimeData(TextPane::mimeDataForText(pane->copyText(), !pane->hasCopyFilter()));
     pane->setSelectedText(QString());
 }
 
 void PasteClipboard(frmNotePad* activeDocument) {
-    TextPane* pane = focusedPaneOf(activeDocument);
+    TextPane* pane = lastPaneOf(activeDocument);
     if (!pane) return;
     // No text on the clipboard reads as empty text, so the paste deletes the selection.
-    pane->setSelectedText(QGuiApplication::clipboard()->text());
+    pane->setSelectedText(TextPane::textFromMimeData(QGuiApplication::clipboard()->mimeData()));
 }
 
 void DeleteSelection(QWidget* focusControl) {
@@ -46,8 +49,12 @@ void DeleteInPane(TextPane& pane) {
     if (start >= total) return;
     int length = pane.selLength();
     if (length == 0) {
-        length = 1;
-        if (pane.charAt(start) == QLatin1Char('\r')) length = 2;
+        // One whole character: a line break's CR and LF together, a surrogate pair's two halves.
+        const QChar here = pane.charAt(start);
+        const QChar next = pane.charAt(start + 1);
+        const bool lineBreak = here == QLatin1Char('\r') && next == QLatin1Char('\n');
+        const bool pair = here.isHighSurrogate() && next.isLowSurrogate();
+        length = lineBreak || pair ? 2 : 1;
     }
     pane.setSelection(start, length);
     pane.setSelectedText(QString());
@@ -58,6 +65,26 @@ void SelectAll(frmNotePad* activeDocument) {
     if (!pane) return;
     pane->setSelStart(0);
     pane->setSelLength(pane->textLength());
+}
+
+void UndoInput(frmNotePad& window) {
+    window.Text1->undo();
+    window.FollowCaret();
+}
+
+void RedoInput(frmNotePad& window) {
+    window.Text1->redo();
+    window.FollowCaret();
+}
+
+QString CleanUnicodeCopy(const QString& selected, bool fromLineStart) {
+    QStringList lines = selected.split(QStringLiteral("\r\n"));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        // Each output line starts with a space of its own; not part of the text.
+        if ((i > 0 || fromLineStart) && lines[i].startsWith(QLatin1Char(' '))) lines[i].remove(0, 1);
+    }
+    if (lines.size() > 1 && lines.last().isEmpty()) lines.removeLast();
+    return lines.join(QLatin1Char('\n'));
 }
 
 void InsertTimeDate(frmNotePad& window) {

@@ -1,8 +1,9 @@
 // The Edit commands. Cut, Copy and Paste are the shared procedures of the Edit menu
 // and the toolbar's edit buttons: they act on the focused pane of the active document window,
-// the pane that has or last had the focus there, also while the focus is elsewhere in the frame.
-// Each command does nothing, silently, where it has no pane to act on: no document window, or a
-// focused control that is not a pane (a font-size bar).
+// the pane that has or last had the focus there, also while the focus is elsewhere in the frame
+// or on one of the window's size bars. Each command does nothing, silently, where it has no pane
+// to act on (no document window). The clipboard holds the pane's model text (CR LF breaks, every
+// character as it is), or what the pane's copy filter makes of it.
 #pragma once
 
 #include <QString>
@@ -18,9 +19,17 @@ void CutSelection(frmNotePad* activeDocument);
 void PasteClipboard(frmNotePad* activeDocument);
 
 // Delete acts on the control that has the keyboard focus: the selection, or the character after
-// the caret (CR LF taken together); nothing at the very end of the text.
+// the caret (a line break's CR LF, or a surrogate pair, taken whole); nothing at the very end.
 void DeleteSelection(QWidget* focusControl);
 void DeleteInPane(TextPane& pane);
+
+// Undo and Redo of the input pane; the output then follows the caret where it landed.
+void UndoInput(frmNotePad& window);
+void RedoInput(frmNotePad& window);
+
+// What Copy takes from the output pane in the Unicode view: the text without the space that
+// starts each output line, lines joined by LF, no break after the last line.
+QString CleanUnicodeCopy(const QString& selected, bool fromLineStart);
 
 // Select All selects the whole text of the active document window's focused pane.
 void SelectAll(frmNotePad* activeDocument);

@@ -53,6 +53,7 @@ void LiveOutput::rebuild() {
     knownInputLines_ = input_->document()->blockCount();
     stale_ = false;
     followCaret();
+    followCaretLater();
 }
 
 void LiveOutput::inputChanged(int position, int /*removed*/, int added) {
@@ -74,6 +75,7 @@ void LiveOutput::inputChanged(int position, int /*removed*/, int added) {
     replaceOutputLines(first, oldLast, last);
     knownInputLines_ = lines;
     followCaret();
+    followCaretLater();
 }
 
 void LiveOutput::replaceOutputLines(int first, int oldLast, int newLast) {
@@ -83,8 +85,7 @@ void LiveOutput::replaceOutputLines(int first, int oldLast, int newLast) {
     for (QTextBlock b = in->findBlockByNumber(first); b.isValid() && b.blockNumber() <= newLast;
          b = b.next()) {
         if (b.blockNumber() > first) text += QChar::ParagraphSeparator;
-        text += QLatin1Char(' ');
-        text += convert_(b.text());
+        text += TextPane::toPaneLine(QString(QLatin1Char(' ')) + convert_(TextPane::lineText(b)));
     }
     const QTextBlock from = out->findBlockByNumber(first);
     const QTextBlock to = out->findBlockByNumber(oldLast);
@@ -98,11 +99,15 @@ void LiveOutput::replaceOutputLines(int first, int oldLast, int newLast) {
     writing_ = false;
 }
 
-void LiveOutput::followCaret() {
-    // As after a full rewrite: selection and view at the start, then down to the target line.
+int LiveOutput::caretTarget() const {
     const int start = input_->selStart();
     const int last = start + input_->selLength() - 1;
-    const int target = last > start ? input_->lineFromChar(last) : input_->lineFromChar(start);
+    return last > start ? input_->lineFromChar(last) : input_->lineFromChar(start);
+}
+
+void LiveOutput::followCaret() {
+    // As after a full rewrite: selection and view at the start, then down to the target line.
+    followedLine_ = caretTarget();
     QTextCursor c = output_->textCursor();
     if (c.position() != 0 || c.hasSelection()) {
         c.setPosition(0);
@@ -110,5 +115,23 @@ void LiveOutput::followCaret() {
     }
     // Set the final values at once: passing through line 0 would repaint the whole view.
     output_->horizontalScrollBar()->setValue(0);
-    output_->verticalScrollBar()->setValue(target);
+    output_->showLineAtTop(followedLine_);
+}
+
+void LiveOutput::followCaretLater() {
+    // Undo and redo report their change before they move the caret: once the event that made
+    // the change is done, the output follows the caret's line if it is another one now.
+    if (followPending_) return;
+    followPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            followPending_ = false;
+            const int target = caretTarget();
+            if (target == followedLine_) return;
+            followedLine_ = target;
+            output_->horizontalScrollBar()->setValue(0);
+            output_->showLineAtTop(target);
+        },
+        Qt::QueuedConnection);
 }

@@ -33,10 +33,15 @@ public:
     // The output text for a whole input text, the reference the live update must equal.
     static QString convertWhole(const QString& input, const LineConverter& convert);
 
+    // Scrolls the output so that the line of the input's caret (or of the end of a longer
+    // selection) stands at its top.
+    void followCaret();
+
 private:
     void outputChanged();
     void replaceOutputLines(int first, int oldLast, int newLast);
-    void followCaret();
+    void followCaretLater();
+    int caretTarget() const;
 
     TextPane* input_;
     TextPane* output_;
@@ -44,4 +49,6 @@ private:
     int knownInputLines_ = 1;
     bool stale_ = true;
     bool writing_ = false;
+    bool followPending_ = false;
+    int followedLine_ = 0;
 };

@@ -5,7 +5,7 @@
 
 namespace {
 
-// An editable pane takes Ctrl+X/C/V/A and Del for itself before any menu shortcut sees them.
+// An editable pane takes Ctrl+Z/Y/X/C/V/A and Del for itself before any menu shortcut sees them.
 // The Edit menu's shortcuts must win in both panes (the Delete key runs the Delete command,
 // Ctrl+C in the locked output pane copies through the menu), so the pane is not asked about
 // a key that one of these items carries; keys without a menu item stay the pane's.
@@ -22,7 +22,7 @@ protected:
         const QKeySequence pressed(
             QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, static_cast<Qt::Key>(key->key())));
         for (QAction* item : items_) {
-            if (item->isEnabled() && !item->shortcut().isEmpty() && item->shortcut() == pressed) {
+            if (item->isEnabled() && item->shortcuts().contains(pressed)) {
                 key->ignore();
                 return true;
             }
@@ -38,6 +38,11 @@ private:
 
 void frmNotePad::buildEditMenu() {
     mnuEdit = new QMenu(QStringLiteral("&Edit"), this);
+    mnuEditUndo = mnuEdit->addAction(QStringLiteral("&Undo"));
+    mnuEditUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuEditRedo = mnuEdit->addAction(QStringLiteral("&Redo"));
+    mnuEditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    mnuESep0 = mnuEdit->addSeparator();
     mnuEditCut = mnuEdit->addAction(QStringLiteral("Cu&t"));
     mnuEditCut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
     mnuEditCopy = mnuEdit->addAction(QStringLiteral("&Copy"));
@@ -52,7 +57,8 @@ void frmNotePad::buildEditMenu() {
     mnuEditTime = mnuEdit->addAction(QStringLiteral("Time/&Date"));
 
     auto* filter = new MenuShortcutsFirst(
-        {mnuEditCut, mnuEditCopy, mnuEditPaste, mnuEditDelete, mnuEditSelectAll}, this);
+        {mnuEditUndo, mnuEditRedo, mnuEditCut, mnuEditCopy, mnuEditPaste, mnuEditDelete, mnuEditSelectAll},
+        this);
     Text1->installEventFilter(filter);
     txtOutput->installEventFilter(filter);
 }

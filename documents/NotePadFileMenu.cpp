@@ -14,6 +14,7 @@ void frmNotePad::buildFileMenu() {
     mnuFileSaveAs = mnuFile->addAction(QStringLiteral("Save &As..."));
     mnuFSep = mnuFile->addSeparator();
     mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit"));
+    mnuFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     mnuRecentFile = addRecentFileItems(mnuFile);
     connect(mnuFileClose, &QAction::triggered, this, [this] { requestClose(); });
 }

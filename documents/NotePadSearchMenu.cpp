@@ -4,6 +4,7 @@
 void frmNotePad::buildSearchMenu() {
     mnuSearch = new QMenu(QStringLiteral("&Search"), this);
     mnuSearchFind = mnuSearch->addAction(QStringLiteral("&Find"));
+    mnuSearchFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     mnuSearchFindNext = mnuSearch->addAction(QStringLiteral("Find &Next"));
     mnuSearchFindNext->setShortcut(QKeySequence(Qt::Key_F3));
 }

@@ -9,6 +9,7 @@
 
 #include "DocumentLayout.h"
 #include "DocumentRegistry.h"
+#include "EditCommands.h"
 #include "EngineText.h"
 #include "LiveOutput.h"
 #include "clsOriya.h"
@@ -66,9 +67,14 @@ frmNotePad::frmNotePad(DocumentHost& host, QWidget* parent) : QWidget(parent), h
     VScroll1 = makeSizeBar(this);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
     VScroll1->setGeometry(322, 12, 12, 24);
+    VScroll1->setToolTip(QStringLiteral("Input text size"));
     VScroll2 = makeSizeBar(this);
     VScroll2->setObjectName(QStringLiteral("VScroll2"));
     VScroll2->setGeometry(321, 48, 12, 24);
+    VScroll2->setToolTip(QStringLiteral("Odia text size"));
+    lastPane_ = Text1;
+    Text1->installEventFilter(this);
+    txtOutput->installEventFilter(this);
 
     setTabOrder(Text1, txtOutput);
     setTabOrder(txtOutput, VScroll1);
@@ -92,6 +98,7 @@ frmNotePad::frmNotePad(DocumentHost& host, QWidget* parent) : QWidget(parent), h
     live_ = new LiveOutput(Text1, txtOutput, lineConverter(*converter_, false), this);
     txtOutput->setToolTip(legacyOutputTooltip());
     connect(Text1->document(), &QTextDocument::contentsChange, this, &frmNotePad::onInputChange);
+    connect(Text1->document(), &QTextDocument::modificationChanged, this, &frmNotePad::setRegistryModified);
     // Sizes round half to even, as the bars take whole points.
     VScroll1->setValue(static_cast<int>(std::nearbyint(Text1->fontSize())));
     VScroll2->setValue(static_cast<int>(std::nearbyint(txtOutput->fontSize())));
@@ -114,6 +121,14 @@ void frmNotePad::buildOptionsMenu() {
     mnuOptionsToolbar->setCheckable(true);
     mnuOptionsUnicode = mnuOptions->addAction(QStringLiteral("&Unicode Odia"));
     mnuOptionsUnicode->setCheckable(true);
+    mnuOptionsWordWrap = mnuOptions->addAction(QStringLiteral("&Word Wrap"));
+    mnuOptionsWordWrap->setCheckable(true);
+}
+
+void frmNotePad::setWordWrap(bool on) {
+    Text1->setWordWrap(on);
+    txtOutput->setWordWrap(on);
+    FollowCaret();
 }
 
 void frmNotePad::setUnicodeOutput(bool on) {
@@ -121,6 +136,7 @@ void frmNotePad::setUnicodeOutput(bool on) {
     unicode_ = on;
     txtOutput->setFontName(on ? kUnicodeOutputFont : kOutputFont);
     txtOutput->setToolTip(on ? QString() : legacyOutputTooltip());
+    txtOutput->setCopyFilter(on ? TextPane::CopyFilter(CleanUnicodeCopy) : TextPane::CopyFilter());
     if (importing_) {
         live_->setConverterOnly(lineConverter(*converter_, on));
     } else {
@@ -149,14 +165,28 @@ void frmNotePad::loadFonts() {
 
 int frmNotePad::slot() const { return Tag.toInt(); }
 
-void frmNotePad::markModified() {
+void frmNotePad::setRegistryModified(bool modified) {
     DocumentRegistry& registry = host_.registry();
     const int s = slot();
-    if (s >= 1 && s <= registry.upperBound()) registry.DocumentStates[s].IsModified = true;
+    if (s >= 1 && s <= registry.upperBound()) registry.DocumentStates[s].IsModified = modified;
 }
 
+void frmNotePad::markModified() {
+    Text1->document()->setModified(true);
+    setRegistryModified(true);
+}
+
+void frmNotePad::MarkUnmodified() {
+    Text1->document()->setModified(false);
+    setRegistryModified(false);
+}
+
+void frmNotePad::FollowCaret() { live_->followCaret(); }
+
 void frmNotePad::onInputChange(int position, int removed, int added) {
-    markModified();
+    // The document's own flag turns on only when the text changes, after this notification;
+    // here it catches up with a flag that was cleared without the document knowing.
+    if (Text1->document()->isModified()) setRegistryModified(true);
     if (importing_) {
         live_->markStale();
         return;
@@ -180,6 +210,18 @@ TextPane* frmNotePad::focusedPane() const {
     QWidget* w = focusWidget();
     if (w == Text1 || w == txtOutput) return static_cast<TextPane*>(w);
     return nullptr;
+}
+
+TextPane* frmNotePad::lastFocusedPane() const {
+    if (TextPane* pane = focusedPane()) return pane;
+    return lastPane_;
+}
+
+bool frmNotePad::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && (watched == Text1 || watched == txtOutput)) {
+        lastPane_ = static_cast<TextPane*>(watched);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QMdiSubWindow* frmNotePad::subWindow() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }

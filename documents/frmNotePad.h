@@ -55,6 +55,13 @@ public:
     void setImporting(bool bNewValue) { importing_ = bNewValue; }
     void RefreshTheOdiaTextBox();
 
+    // Scrolls the output to the line of the input's caret (see LiveOutput).
+    void FollowCaret();
+
+    // The text as it stands is the one last opened or saved: the document is not modified,
+    // and undo or redo back to exactly this text makes it unmodified again.
+    void MarkUnmodified();
+
     int LineCount() const;
     int LineForCharacterIndex(const int& lIndex) const;
     int FirstVisibleLine() const;
@@ -67,6 +74,12 @@ public:
 
     // The pane that has, or last had, the focus in this window; nullptr when that is not a pane.
     TextPane* focusedPane() const;
+    // The pane that had the focus last in this window, also while a size bar has it now.
+    TextPane* lastFocusedPane() const;
+
+    // Both panes wrap long lines at their edge.
+    bool wordWrap() const { return Text1->wordWrap(); }
+    void setWordWrap(bool on);
 
     // Asks this window to close, through the closing protocol.
     bool requestClose();
@@ -93,6 +106,9 @@ public:
     std::vector<QAction*> mnuRecentFile;  // 0: separator, 1 to 5: the files
 
     QMenu* mnuEdit = nullptr;
+    QAction* mnuEditUndo = nullptr;
+    QAction* mnuEditRedo = nullptr;
+    QAction* mnuESep0 = nullptr;
     QAction* mnuEditCut = nullptr;
     QAction* mnuEditCopy = nullptr;
     QAction* mnuEditPaste = nullptr;
@@ -110,6 +126,7 @@ public:
     std::vector<QAction*> mnuFontName;
     QAction* mnuOptionsToolbar = nullptr;
     QAction* mnuOptionsUnicode = nullptr;
+    QAction* mnuOptionsWordWrap = nullptr;
 
     QMenu* mnuWindow = nullptr;
     QAction* mnuWindowCascade = nullptr;
@@ -118,6 +135,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -129,8 +147,10 @@ private:
     void buildWindowMenu();
     void loadFonts();
     void onInputChange(int position, int removed, int added);
-    // Every change of the input marks the document modified, also while importing.
+    // The document is modified while its text differs from the one last opened or saved (an
+    // input method's pre-edit changes nothing); RefreshTheOdiaTextBox marks it modified.
     void markModified();
+    void setRegistryModified(bool modified);
     void refreshWindowList();
     void applyResizeRules();
 
@@ -140,5 +160,6 @@ private:
     bool importing_ = false;
     bool unicode_ = false;
     bool closeConfirmed_ = false;
+    TextPane* lastPane_ = nullptr;
     std::vector<QAction*> windowListActions_;
 };

@@ -106,7 +106,7 @@ frmNotePad* FileCommands::LoadDocumentFromFile(const QString& path) {
     window->Text1->setText(contents.text);
     window->setImporting(false);
     window->RefreshTheOdiaTextBox();
-    registry_.DocumentStates[slot].IsModified = false;
+    window->MarkUnmodified();
     showDocument(*window);
     return window;
 }
@@ -132,8 +132,7 @@ bool FileCommands::WriteDocumentToFile(frmNotePad& window, const QString& path) 
     window.FilePath = path;
     window.FileLineBreak = written.lineBreak;
     window.FileIsUtf8 = written.utf8;
-    const int slot = window.slot();
-    if (slot >= 1 && slot <= registry_.upperBound()) registry_.DocumentStates[slot].IsModified = false;
+    window.MarkUnmodified();
     return true;
 }
 

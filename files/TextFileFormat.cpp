@@ -27,21 +27,12 @@ bool hasNonAscii(const QByteArray& bytes) {
     return false;
 }
 
-// Every line break, whatever its kind, becomes CR LF.
-QString withCrLf(const QString& text) {
-    QString out;
-    out.reserve(text.size() + text.size() / 16);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'\r') {
-            if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-            out += kCrLf;
-        } else if (c == u'\n') {
-            out += kCrLf;
-        } else {
-            out += c;
-        }
-    }
+// The file's own line break ends a line; any other CR or LF is a character of its line, as
+// the text model keeps it, so that writing the lines back with that break gives the same bytes.
+QString withCrLf(const QString& text, const QString& lineBreak) {
+    if (lineBreak == kCrLf) return text;
+    QString out = text;
+    out.replace(lineBreak, kCrLf);
     return out;
 }
 
@@ -71,7 +62,7 @@ TextFileContents decodeTextFile(const QByteArray& bytes) {
     TextFileContents contents;
     contents.format.lineBreak = detectLineBreak(raw);
     contents.format.utf8 = decoded.encoding == tamberlo::TextEncoding::Utf8 && hasNonAscii(bytes);
-    contents.text = withCrLf(raw);
+    contents.text = withCrLf(raw, contents.format.lineBreak);
     return contents;
 }
 

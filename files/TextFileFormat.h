@@ -1,8 +1,8 @@
 // How a document's text is kept in a file. Reading: valid UTF-8 is read as UTF-8, anything else
-// as Windows-1252, so every byte keeps a character; CR LF, LF and CR all end a line. Writing
-// puts back the line break the file used, and Windows-1252 where every character has a code
-// there, otherwise UTF-8. A file read and written again without edits comes back byte for byte
-// when it uses one kind of line break.
+// as Windows-1252, so every byte keeps a character. The line break the file uses most (CR LF, LF
+// or CR) ends its lines; any other CR or LF stays a character inside its line. Writing puts back
+// that line break, and Windows-1252 where every character has a code there, otherwise UTF-8. A
+// file read and written again without edits comes back byte for byte.
 #pragma once
 
 #include <QByteArray>

@@ -13,4 +13,6 @@ struct AppState {
     bool EditButtonsHidden = false;
     // The output panes show Unicode Odia; remembered in the settings store.
     bool UnicodeOutput = false;
+    // Both panes of every document window wrap long lines; remembered in the settings store.
+    bool WordWrap = false;
 };

@@ -6,7 +6,10 @@
 
 void frmMDI::wireEditCommands(frmNotePad* doc) {
     // Cut, Copy, Paste and Select All act on the frame's active document, Delete on the control
-    // with the keyboard focus, Time/Date on the window whose menu was used.
+    // with the keyboard focus; Undo, Redo and Time/Date on the input pane of the window whose
+    // menu was used.
+    connect(doc->mnuEditUndo, &QAction::triggered, doc, [doc] { UndoInput(*doc); });
+    connect(doc->mnuEditRedo, &QAction::triggered, doc, [doc] { RedoInput(*doc); });
     connect(doc->mnuEditCut, &QAction::triggered, this, [this] { CutSelection(activeDocument()); });
     connect(doc->mnuEditCopy, &QAction::triggered, this, [this] { CopySelection(activeDocument()); });
     connect(doc->mnuEditPaste, &QAction::triggered, this, [this] { PasteClipboard(activeDocument()); });

@@ -54,6 +54,7 @@ void frmMDI::buildMenus() {
     mnuFileNew = mnuFile->addAction(QStringLiteral("&New"));
     mnuFileOpen = mnuFile->addAction(QStringLiteral("&Open"));
     mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit"));
+    mnuFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     mnuSeparator = mnuFile->addSeparator();
     mnuRecentFile = addRecentFileItems(mnuFile);
     mnuOptions = new QMenu(QStringLiteral("&Options"), this);
@@ -74,12 +75,13 @@ void frmMDI::startUp() {
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     state_.registry.reset();
     state_.UnicodeOutput = storedUnicodeOutput();
+    state_.WordWrap = storedWordWrap();
     frmNotePad* first = state_.registry.window(1);
     first->Tag = QStringLiteral("1");
     first->subWindow()->show();
     first->setImporting(false);
     first->Text1->setText(kPlaceholder);
-    state_.registry.DocumentStates[1].IsModified = false;
+    first->MarkUnmodified();
     LoadRecentFileMenus();
     state_.search.SearchDirection = 1;
 }
@@ -96,9 +98,12 @@ frmNotePad* frmMDI::createDocumentWindow(int /*slot*/) {
             [this, doc] {
                 syncToolbarMark(doc->mnuOptionsToolbar);
                 doc->mnuOptionsUnicode->setChecked(state_.UnicodeOutput);
+                doc->mnuOptionsWordWrap->setChecked(state_.WordWrap);
             });
     connect(doc->mnuOptionsUnicode, &QAction::triggered, this, &frmMDI::ToggleUnicodeOutput);
     doc->setUnicodeOutput(state_.UnicodeOutput);
+    connect(doc->mnuOptionsWordWrap, &QAction::triggered, this, &frmMDI::ToggleWordWrap);
+    doc->setWordWrap(state_.WordWrap);
     connect(doc->mnuOptionsToolbar, &QAction::triggered, this, [this, doc] { ToggleToolbar(doc); });
     connect(doc->mnuWindowCascade, &QAction::triggered, this, [this] { Arrange(0); });
     connect(doc->mnuWindowTile, &QAction::triggered, this, [this] { Arrange(1); });
@@ -119,7 +124,7 @@ void frmMDI::NewDocument() {
     doc->Tag = QString::number(slot);
     doc->setCaption(QStringLiteral("Untitled:%1").arg(slot));
     doc->Text1->setText(kPlaceholder);
-    state_.registry.DocumentStates[slot].IsModified = false;
+    doc->MarkUnmodified();
     doc->subWindow()->show();
     mdiArea_->setActiveSubWindow(doc->subWindow());
     picToolbar_->setEditButtonsVisible(true);
@@ -143,6 +148,25 @@ void frmMDI::ToggleToolbar(QWidget* window) {
 
 void frmMDI::syncToolbarMark(QAction* item) { item->setChecked(picToolbar_->isVisible()); }
 
+int frmMDI::arrangeIcons() {
+    // Minimised windows side by side along the bottom, rows growing upwards.
+    const QRect area = mdiArea_->viewport()->rect();
+    int x = 0;
+    int rowTop = -1;
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
+        if (!sub->isVisible() || !sub->isMinimized()) continue;
+        const QSize size = sub->size();
+        if (rowTop < 0) rowTop = area.height() - size.height();
+        if (x > 0 && x + size.width() > area.width()) {
+            x = 0;
+            rowTop -= size.height();
+        }
+        sub->move(x, rowTop);
+        x += size.width();
+    }
+    return rowTop < 0 ? area.height() : rowTop;
+}
+
 void frmMDI::Arrange(int code) {
     switch (code) {
     case 0:
@@ -150,39 +174,29 @@ void frmMDI::Arrange(int code) {
         break;
     case 1: {
         std::vector<QMdiSubWindow*> windows;
+        bool anyMinimised = false;
         for (QMdiSubWindow* sub : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
-            if (sub->isVisible() && !sub->isMinimized()) windows.push_back(sub);
+            if (!sub->isVisible()) continue;
+            if (sub->isMinimized()) anyMinimised = true;
+            else windows.push_back(sub);
         }
         if (windows.empty()) break;
-        const QRect area = mdiArea_->viewport()->rect();
+        const int width = mdiArea_->viewport()->width();
+        // The minimised windows keep their row at the bottom, where they stay reachable.
+        const int height = anyMinimised ? arrangeIcons() : mdiArea_->viewport()->height();
         const int n = static_cast<int>(windows.size());
         for (int i = 0; i < n; ++i) {
             QMdiSubWindow* sub = windows[i];
             if (sub->isMaximized()) sub->showNormal();
-            const int top = area.height() * i / n;
-            const int bottom = area.height() * (i + 1) / n;
-            sub->setGeometry(0, top, area.width(), bottom - top);
+            const int top = height * i / n;
+            const int bottom = height * (i + 1) / n;
+            sub->setGeometry(0, top, width, bottom - top);
         }
         break;
     }
-    case 3: {
-        // Minimised windows side by side along the bottom, rows growing upwards.
-        const QRect area = mdiArea_->viewport()->rect();
-        int x = 0;
-        int rowTop = -1;
-        for (QMdiSubWindow* sub : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
-            if (!sub->isVisible() || !sub->isMinimized()) continue;
-            const QSize size = sub->size();
-            if (rowTop < 0) rowTop = area.height() - size.height();
-            if (x > 0 && x + size.width() > area.width()) {
-                x = 0;
-                rowTop -= size.height();
-            }
-            sub->move(x, rowTop);
-            x += size.width();
-        }
+    case 3:
+        arrangeIcons();
         break;
-    }
     default:
         break;
     }

@@ -48,6 +48,9 @@ public:
     // Options > Unicode Odia: turns the Unicode output of every document window over.
     void ToggleUnicodeOutput();
     static bool storedUnicodeOutput();
+    // Options > Word Wrap: wraps the panes of every document window, or stops wrapping them.
+    void ToggleWordWrap();
+    static bool storedWordWrap();
 
     // The closing protocol of the document windows.
     bool queryUnload(frmNotePad& window) override;
@@ -78,6 +81,8 @@ private:
     void showMenusOf(frmNotePad* window);
     void updateMenuBar();
     void syncToolbarMark(QAction* item);
+    // Lines up the minimised windows along the bottom; gives the top of their rows.
+    int arrangeIcons();
     void buildMenus();
 
     UiServices& ui_;

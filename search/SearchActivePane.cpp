@@ -25,21 +25,68 @@ QString upperCasePerCharacter(const QString& text) {
     return out;
 }
 
+namespace {
+
+// A surrogate pair is one character: the steps of the search never land between its halves.
+int characterAfter(const QString& text, int position) {
+    if (position >= 0 && position + 1 < text.size() && text[position].isHighSurrogate() &&
+        text[position + 1].isLowSurrogate()) {
+        return position + 2;
+    }
+    return position + 1;
+}
+
+int characterBefore(const QString& text, int position) {
+    if (position >= 2 && position <= text.size() && text[position - 1].isLowSurrogate() &&
+        text[position - 2].isHighSurrogate()) {
+        return position - 2;
+    }
+    return position - 1;
+}
+
+bool isLineBreak(QChar c) {
+    return c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+}  // namespace
+
 int findMatch(const QString& haystack, const QString& needle, int iStart, int direction) {
     if (direction == 1) return static_cast<int>(haystack.indexOf(needle, iStart)) + 1;
-    // Upwards, 1-based iStart - 1 is 0-based iStart - 2. A match must fit in the text whole.
-    if (iStart - 1 < 1) return 0;
-    return static_cast<int>(haystack.lastIndexOf(needle, iStart - 2)) + 1;
+    // Upwards the first candidate begins two characters before iStart (1-based iStart - 1).
+    // A match must fit in the text whole.
+    const int from = characterBefore(haystack, characterBefore(haystack, iStart));
+    if (from < 0) return 0;
+    return static_cast<int>(haystack.lastIndexOf(needle, from)) + 1;
+}
+
+QString shownSearchText(const QString& text) {
+    constexpr int kMaxCharacters = 60;
+    QString shown;
+    int characters = 0;
+    int i = 0;
+    while (i < text.size() && characters < kMaxCharacters) {
+        const int next = characterAfter(text, i);
+        if (text[i] == u'\r' && next < text.size() && text[next] == u'\n') {
+            shown += QLatin1Char(' ');  // a line break, CR LF, is one space
+            i = next + 1;
+            characters += 2;
+            continue;
+        }
+        shown += isLineBreak(text[i]) ? QString(QLatin1Char(' ')) : text.mid(i, next - i);
+        i = next;
+        ++characters;
+    }
+    if (i < text.size()) shown += QStringLiteral("...");
+    return shown;
 }
 
 void SearchActivePane(SearchState& state, frmNotePad* activeDocument, UiServices& ui,
                       QWidget* messageParent) {
-    TextPane* pane = activeDocument ? activeDocument->focusedPane() : nullptr;
+    TextPane* pane = activeDocument ? activeDocument->lastFocusedPane() : nullptr;
     if (!pane) return;
 
     const int caret = pane->selStart();
-    const int offset = (!state.IsNewSearch && caret == state.LastMatchStart) ? 1 : 0;
-    const int iStart = caret + offset;
+    const bool offset = !state.IsNewSearch && caret == state.LastMatchStart;
 
     QString needle = state.SearchText;
     QString haystack = pane->text();
@@ -47,13 +94,16 @@ void SearchActivePane(SearchState& state, frmNotePad* activeDocument, UiServices
         needle = upperCasePerCharacter(needle);
         haystack = upperCasePerCharacter(haystack);
     }
+    // The offset is one character, which a surrogate pair is.
+    const int iStart = offset ? characterAfter(haystack, caret) : caret;
 
     const int iFound = findMatch(haystack, needle, iStart, state.SearchDirection);
     if (iFound != 0) {
         pane->setSelection(iFound - 1, static_cast<int>(needle.size()));
     } else {
         ui.messageBox(messageParent,
-                      QStringLiteral("Cannot find ") + QLatin1Char('"') + state.SearchText + QLatin1Char('"'),
+                      QStringLiteral("Cannot find ") + QLatin1Char('"') + shownSearchText(state.SearchText) +
+                          QLatin1Char('"'),
                       kAppTitle, UiServices::Buttons::Ok, UiServices::Icon::None);
     }
     state.LastMatchStart = pane->selStart();

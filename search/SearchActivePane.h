@@ -8,10 +8,11 @@ class UiServices;
 class QWidget;
 class frmNotePad;
 
-// Searches the pane that has, or last had, the focus in `activeDocument` for the state's text,
-// in its direction, and selects the match; otherwise tells the user, in a message box over
-// `messageParent`, and leaves the selection as it was. Does nothing without a document window
-// or when its focused control is not a pane.
+// Searches the pane that has, or last had, the focus in `activeDocument` (also while one of its
+// size bars has the focus) for the state's text, in its direction, and selects the match;
+// otherwise tells the user, in a message box over `messageParent`, and leaves the selection as
+// it was. Does nothing without a document window. A character is a code point: the step of one
+// character from the caret passes a surrogate pair whole, and case folding never splits one.
 void SearchActivePane(SearchState& state, frmNotePad* activeDocument, UiServices& ui,
                       QWidget* messageParent);
 
@@ -20,5 +21,9 @@ void SearchActivePane(SearchState& state, frmNotePad* activeDocument, UiServices
 QString upperCasePerCharacter(const QString& text);
 
 // The 1-based position of the match, or 0: downwards the first match at 0-based index iStart or
-// after; upwards the last one that begins at 1-based iStart - 1 or before.
+// after; upwards the last one that begins two characters before iStart or earlier.
 int findMatch(const QString& haystack, const QString& needle, int iStart, int direction);
+
+// The search text as the not-found message shows it: on one line (each line break a space), at
+// most its first 60 characters, and "..." after them when it is longer.
+QString shownSearchText(const QString& text);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <limits>
 
 namespace {
 
@@ -39,6 +40,8 @@ frmFind::frmFind(SearchState& state, Search search, QWidget* parent)
 
     Label1 = place(new QLabel(QStringLiteral("Fi&nd What:"), this), "Label1", 8, 16, 65, 17);
     Text1 = place(new QLineEdit(this), "Text1", 80, 8, 161, 33, QStringLiteral("Text to Find"));
+    // The whole selection of the input pane, however long (the box stops at 32,767 otherwise).
+    Text1->setMaxLength(std::numeric_limits<int>::max());
     Label1->setBuddy(Text1);
     cmdFind = place(new QPushButton(QStringLiteral("&Find"), this), "cmdFind", 248, 8, 73, 25,
                     QStringLiteral("Start Search"));
@@ -52,6 +55,7 @@ frmFind::frmFind(SearchState& state, Search search, QWidget* parent)
                             QStringLiteral("Search to Beginning of Document"));
     optDirection[1] = place(new QRadioButton(QStringLiteral("&Down"), Frame1), "optDirection1", 64, 16, 57, 17,
                             QStringLiteral("Search to End of Document"));
+    placeDirectionButtons();
 
     connect(Text1, &QLineEdit::textChanged, this, &frmFind::textChanged);
     connect(cmdFind, &QPushButton::clicked, this, &frmFind::findClicked);
@@ -67,6 +71,25 @@ frmFind::frmFind(SearchState& state, Search search, QWidget* parent)
     cmdFind->setEnabled(false);
     if (state_.SearchDirection == 0 || state_.SearchDirection == 1) {
         optDirection[state_.SearchDirection]->setChecked(true);
+    }
+}
+
+void frmFind::placeDirectionButtons() {
+    // The style draws the frame's caption above its border rather than on it, which leaves less
+    // room inside than the buttons' places assume: they go inside the border, below the caption,
+    // each as wide as its caption needs.
+    const QRect inside = Frame1->contentsRect();
+    int left = 16;
+    const int widths[] = {41, 57};
+    for (int index = 0; index < 2; ++index) {
+        QRadioButton* option = optDirection[index];
+        const QSize hint = option->sizeHint();
+        const int height = qMin(qMax(17, hint.height()), inside.height());
+        const int width = qMax(widths[index], hint.width());
+        left = qMax(left, inside.left());
+        option->setGeometry(left, inside.top() + (inside.height() - height) / 2, width, height);
+        left += width + 6;
+        if (index == 0) left = qMax(left, 64);
     }
 }
 

@@ -37,6 +37,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void placeDirectionButtons();
     void textChanged(const QString& text);
     void findClicked();
     void cancelClicked();

@@ -51,14 +51,17 @@ protected:
 TEST_F(EditCommandsTest, MenuCaptionsAndShortcuts) {
     ASSERT_NE(d->mnuEdit, nullptr);
     EXPECT_EQ(d->mnuEdit->title(), QStringLiteral("&Edit"));
+    // Undo and Redo lead the menu.
     EXPECT_EQ(captions(d->mnuEdit),
-              (QStringList{QStringLiteral("Cu&t"), QStringLiteral("&Copy"), QStringLiteral("&Paste"),
+              (QStringList{QStringLiteral("&Undo"), QStringLiteral("&Redo"), QStringLiteral("-"),
+                           QStringLiteral("Cu&t"), QStringLiteral("&Copy"), QStringLiteral("&Paste"),
                            QStringLiteral("De&lete"), QStringLiteral("-"), QStringLiteral("Select &All"),
                            QStringLiteral("Time/&Date")}));
     const QList<QAction*> items = d->mnuEdit->actions();
-    EXPECT_EQ(items.at(0), d->mnuEditCut);
-    EXPECT_EQ(items.at(4), d->mnuESep1);
-    EXPECT_EQ(items.at(6), d->mnuEditTime);
+    EXPECT_EQ(items.at(2), d->mnuESep0);
+    EXPECT_EQ(items.at(3), d->mnuEditCut);
+    EXPECT_EQ(items.at(7), d->mnuESep1);
+    EXPECT_EQ(items.at(9), d->mnuEditTime);
     EXPECT_EQ(d->mnuEditCut->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
     EXPECT_EQ(d->mnuEditCopy->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     EXPECT_EQ(d->mnuEditPaste->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
@@ -249,28 +252,35 @@ TEST_F(EditCommandsTest, TimeDateTextIsTheShortDateAndTheLongTimeOfTheLocale) {
                                       locale.toString(when.time(), QLocale::LongFormat));
 }
 
-TEST_F(EditCommandsTest, CommandsWithASizeBarFocusedDoNothing) {
-    start(QStringLiteral("ka kha"), d->Text1);
-    d->Text1->setSelection(1, 3);
-    clipboard()->setText(QStringLiteral("clip"));
-    for (QScrollBar* bar : {d->VScroll1, d->VScroll2}) {
-        bar->setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), bar);
-        ASSERT_EQ(d->focusedPane(), nullptr);
-        QSignalSpy changes(clipboard(), &QClipboard::dataChanged);
-        for (QAction* item : {d->mnuEditCut, d->mnuEditCopy, d->mnuEditPaste, d->mnuEditDelete,
-                              d->mnuEditSelectAll}) {
-            item->trigger();
+// After a click on a size bar, Cut, Copy and Paste act on the pane last focused in the window;
+// Delete and Select All, which act on the focused control, do nothing there.
+TEST_F(EditCommandsTest, CutCopyAndPasteWithASizeBarFocusedActOnTheLastFocusedPane) {
+    for (TextPane* pane : {d->Text1, d->txtOutput}) {
+        for (QScrollBar* bar : {d->VScroll1, d->VScroll2}) {
+            SCOPED_TRACE(pane->objectName().toStdString() + " then " + bar->objectName().toStdString());
+            start(QStringLiteral("ka kha"), pane);
+            const QString text = pane->text();
+            pane->setSelection(1, 3);
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(6, 3));
+            ASSERT_EQ(QApplication::focusWidget(), bar);
+            ASSERT_EQ(d->focusedPane(), nullptr);
+            EXPECT_EQ(d->lastFocusedPane(), pane);
+
+            d->mnuEditDelete->trigger();
+            key(bar, Qt::Key_Delete);
+            d->mnuEditSelectAll->trigger();
+            EXPECT_EQ(pane->text(), text);
+            EXPECT_EQ(pane->selLength(), 3);
+
+            key(bar, Qt::Key_C, Qt::ControlModifier);
+            EXPECT_EQ(clipboard()->text(), text.mid(1, 3));
+            d->mnuEditCut->trigger();
+            EXPECT_EQ(pane->text(), text.left(1) + text.mid(4));
+            pane->setSelection(0, 0);
+            d->mnuEditPaste->trigger();
+            EXPECT_EQ(pane->text(), text.mid(1, 3) + text.left(1) + text.mid(4));
+            EXPECT_EQ(modified(), pane == d->Text1);
         }
-        // The keys too: the bar takes none of them, so they reach the menu.
-        key(bar, Qt::Key_Delete);
-        key(bar, Qt::Key_X, Qt::ControlModifier);
-        EXPECT_EQ(changes.count(), 0);
-        EXPECT_EQ(clipboard()->text(), QStringLiteral("clip"));
-        EXPECT_EQ(d->Text1->text(), QStringLiteral("ka kha"));
-        EXPECT_EQ(d->Text1->selStart(), 1);
-        EXPECT_EQ(d->Text1->selLength(), 3);
-        EXPECT_FALSE(modified());
     }
 }
 
@@ -358,8 +368,10 @@ TEST_F(EditCommandsTest, ShortcutKeysRunTheMenuCommandsInTheInputPane) {
     EXPECT_EQ(d->Text1->text(), QStringLiteral("khaka"));
     EXPECT_EQ(d->txtOutput->text(), converted(QStringLiteral("khaka")));
 
-    // Keys the menu does not carry stay the pane's own.
+    // Ctrl+Z is Edit > Undo's; keys the menu does not carry stay the pane's own.
+    QSignalSpy undos(d->mnuEditUndo, &QAction::triggered);
     key(d->Text1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(undos.count(), 1);
     EXPECT_EQ(d->Text1->text(), QStringLiteral("kha"));
     key(d->Text1, Qt::Key_Backspace);
     EXPECT_EQ(d->Text1->text(), QStringLiteral("kh"));

@@ -36,7 +36,9 @@ TEST_F(TextPaneTest, TextIsLinesJoinedByCrLf) {
         {QStringLiteral("ab\r\ncd\r\n"), QStringLiteral("ab\r\ncd\r\n")},
         {QStringLiteral(""), QStringLiteral("")},
         {QStringLiteral("\r\n"), QStringLiteral("\r\n")},
-        {QStringLiteral("a\nb"), QStringLiteral("a\r\nb")},  // a lone break ends a line too
+        // A lone CR or LF is a character of its line, as the text model keeps it.
+        {QStringLiteral("a\nb"), QStringLiteral("a\nb")},
+        {QStringLiteral("a\rb\r\n\r"), QStringLiteral("a\rb\r\n\r")},
         {QStringLiteral("a\u00A0b\tc"), QStringLiteral("a\u00A0b\tc")},  // kept as typed
         {QStringLiteral("\u0B15\u0B4D"), QStringLiteral("\u0B15\u0B4D")},
     };

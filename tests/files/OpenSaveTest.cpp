@@ -281,6 +281,11 @@ TEST_F(OpenSaveTest, AFileOpenedAndSavedComesBackByteForByte) {
         "Windows-1252: caf\xE9, na\xEFve, \x80 5\r\n",
         "UTF-8: caf\xC3\xA9\n",
         "\xE0\xAC\x95\xE0\xAC\xBE kaa\r\n\xE0\xAC\x96 kha\r\n",
+        // Characters the panes hold as stand-ins, and lone CR and LF inside CR LF lines.
+        "U+2028 \xE2\x80\xA8 U+2029 \xE2\x80\xA9\r\nU+FDD0 \xEF\xB7\x90 U+FDD1 \xEF\xB7\x91\r\n",
+        "ka\rkha\r\nga\ngha\r\n\r\r\n\n",
+        "lf\nfile\r\n\xE2\x80\xA8\n",
+        "\xF0\x9F\x90\x8A\xE2\x80\xA8\xF0\x9F\x98\x8D\r\xEF\xB7\x91",
     };
     int n = 0;
     for (const QByteArray& bytes : files) {
@@ -288,8 +293,9 @@ TEST_F(OpenSaveTest, AFileOpenedAndSavedComesBackByteForByte) {
         const QString file = path(QStringLiteral("round-%1.txt").arg(++n));
         ASSERT_TRUE(writeBytes(file, bytes));
         frmNotePad* d = open(file);
+        EXPECT_FALSE(modified(d));
         d->mnuFileSave->trigger();
-        EXPECT_EQ(readBytes(file), bytes);
+        EXPECT_EQ(readBytes(file).toHex(' '), bytes.toHex(' '));
         const QString copy = path(QStringLiteral("copy-%1.txt").arg(n));
         ui.answerFile(copy);
         d->mnuFileSaveAs->trigger();
@@ -344,7 +350,7 @@ TEST_F(OpenSaveTest, TheFileMenusAndTheirShortcuts) {
                      (a->shortcut().isEmpty() ? QString() : QLatin1Char('\t') + a->shortcut().toString());
     }
     EXPECT_EQ(items, (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...",
-                                  "-", "E&xit", "-", "RecentFile1", "RecentFile2", "RecentFile3", "RecentFile4",
+                                  "-", "E&xit\tCtrl+Q", "-", "RecentFile1", "RecentFile2", "RecentFile3", "RecentFile4",
                                   "RecentFile5"}));
     EXPECT_EQ(d->mnuFSep, d->mnuFile->actions().at(5));
     ASSERT_EQ(d->mnuRecentFile.size(), 6u);

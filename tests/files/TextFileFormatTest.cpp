@@ -26,8 +26,11 @@ TEST(TextFileFormatTest, ReadingDecodesAndFindsTheLineBreak) {
         {"CR LF", "a\r\nb\r\n", "a\r\nb\r\n", kCrLf, false},
         {"LF becomes lines", "a\nb\n", "a\r\nb\r\n", kLf, false},
         {"CR alone", "a\rb", "a\r\nb", kCr, false},
-        {"mostly LF", "a\r\nb\nc\nd", "a\r\nb\r\nc\r\nd", kLf, false},
-        {"tie goes to CR LF", "a\r\nb\nc", "a\r\nb\r\nc", kCrLf, false},
+        // Only the file's own line break ends a line; any other CR or LF is a character of its line.
+        {"mostly LF", "a\r\nb\nc\nd", "a\r\r\nb\r\nc\r\nd", kLf, false},
+        {"tie goes to CR LF", "a\r\nb\nc", "a\r\nb\nc", kCrLf, false},
+        {"lone CR and LF in a CR LF file", "a\rb\r\nc\nd\r\n", "a\rb\r\nc\nd\r\n", kCrLf, false},
+        {"LF in a CR file", "a\rb\n\rc\r\n", "a\r\nb\n\r\nc\r\n\n", kCr, false},
         {"Windows-1252 letter", "caf\xE9", QStringLiteral("caf\u00E9"), kCrLf, false},
         {"Windows-1252 specials", "\x80\x81\x9F", QStringLiteral("\u20AC\u0081\u0178"), kCrLf, false},
         {"UTF-8 letter", "caf\xC3\xA9", QStringLiteral("caf\u00E9"), kCrLf, true},
@@ -86,6 +89,16 @@ TEST(TextFileFormatTest, AFileReadAndWrittenComesBackByteForByte) {
         "\xEF\xBB\xBFwith a byte-order mark\r\n",
         "\xE0\xAC\x95\xE0\xAC\xBE \xE0\xAC\x96\r\nka\r\n",
         "tab\there\x0C page",
+        // Lone CR and LF inside the lines of a CR LF file, and the other kinds mixed in.
+        "one\rtwo\r\nthree\nfour\r\n\r\n\n\r",
+        "lf\nfile\r\nwith a CR LF\n\r\n\rx",
+        "cr\rfile\nwith\r\n\n\rLF\r",
+        // Characters a text pane holds only as stand-ins, in UTF-8.
+        "ls \xE2\x80\xA8 ps \xE2\x80\xA9\r\nfdd0 \xEF\xB7\x90 fdd1 \xEF\xB7\x91\r\n",
+        "\xE2\x80\xA9\xE2\x80\xA8\r\xEF\xB7\x90\n\xEF\xB7\x91",
+        // Beside characters outside the Basic Multilingual Plane, and a byte that is no UTF-8.
+        "\xF0\x9F\x90\x8A\xE2\x80\xA8\xF0\x9F\x98\x80\r\n",
+        "\x85\r\xA0\n",
     };
     for (const QByteArray& bytes : files) {
         SCOPED_TRACE(show(bytes));

@@ -52,17 +52,25 @@ TEST_F(WindowArrangementTest, TileStacksThreeWindowsTopToBottomAcrossTheWholeAre
     }
 }
 
-TEST_F(WindowArrangementTest, TileLeavesMinimisedWindowsAndRestoresAMaximisedOne) {
+// A minimised window keeps its icon in the bottom row, which the tiled windows leave free.
+TEST_F(WindowArrangementTest, TileLeavesMinimisedWindowsTheirRowAndRestoresAMaximisedOne) {
     subs[0]->showMinimized();
     subs[2]->showMaximized();
     QApplication::processEvents();
+    subs[0]->move(200, 30);  // wherever it was left
     doc(2)->mnuWindowTile->trigger();
     QApplication::processEvents();
     EXPECT_TRUE(subs[0]->isMinimized());
     const QRect a = area();
+    const QRect icon = subs[0]->geometry();
+    EXPECT_EQ(icon.bottom(), a.bottom());
+    EXPECT_EQ(icon.left(), 0);
+    const int free = icon.top();
+    EXPECT_LT(free, a.height());
     EXPECT_FALSE(subs[2]->isMaximized());
-    EXPECT_EQ(subs[1]->geometry(), QRect(0, 0, a.width(), a.height() / 2));
-    EXPECT_EQ(subs[2]->geometry(), QRect(0, a.height() / 2, a.width(), a.height() - a.height() / 2));
+    EXPECT_EQ(subs[1]->geometry(), QRect(0, 0, a.width(), free / 2));
+    EXPECT_EQ(subs[2]->geometry(), QRect(0, free / 2, a.width(), free - free / 2));
+    EXPECT_FALSE(subs[2]->geometry().intersects(icon));
 }
 
 TEST_F(WindowArrangementTest, CascadeStepsTheWindowsDownAndRight) {

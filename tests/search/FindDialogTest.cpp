@@ -37,7 +37,7 @@ TEST_F(FindDialogTest, SearchMenuCaptionsAndShortcut) {
     EXPECT_EQ(d->mnuSearch->actions().at(0), d->mnuSearchFind);
     EXPECT_EQ(d->mnuSearch->actions().at(1), d->mnuSearchFindNext);
     EXPECT_EQ(d->mnuSearchFind->text(), QStringLiteral("&Find"));
-    EXPECT_TRUE(d->mnuSearchFind->shortcut().isEmpty());
+    EXPECT_EQ(d->mnuSearchFind->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
     EXPECT_EQ(d->mnuSearchFindNext->text(), QStringLiteral("Find &Next"));
     EXPECT_EQ(d->mnuSearchFindNext->shortcut(), QKeySequence(Qt::Key_F3));
 }
@@ -78,8 +78,9 @@ TEST_F(FindDialogTest, ControlsAsThePartLaysThemOut) {
             {"cmdcancel", {248, 40, 73, 25}, QStringLiteral("Cancel"), QStringLiteral("Return to Notepad")},
             {"chkCase", {8, 48, 89, 33}, QStringLiteral("Match &Case"), QStringLiteral("Case Sensitivity")},
             {"Frame1", {104, 48, 137, 41}, QStringLiteral("Direction"), {}},
-            {"optDirection0", {16, 16, 41, 17}, QStringLiteral("&Up"), QStringLiteral("Search to Beginning of Document")},
-            {"optDirection1", {64, 16, 57, 17}, QStringLiteral("&Down"), QStringLiteral("Search to End of Document")},
+            // The direction buttons' places follow their frame (see TheDirectionButtonsSitInsideTheirFrame).
+            {"optDirection0", f.optDirection[0]->geometry(), QStringLiteral("&Up"), QStringLiteral("Search to Beginning of Document")},
+            {"optDirection1", f.optDirection[1]->geometry(), QStringLiteral("&Down"), QStringLiteral("Search to End of Document")},
         };
         for (const Control& c : controls) {
             SCOPED_TRACE(c.name);
@@ -289,4 +290,37 @@ TEST_F(FindDialogTest, FindNextWithNoSearchTextOpensTheDialog) {
         f.close();
     });
     EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(FindDialogTest, CtrlFOpensItWithTheWholeSelectionHoweverLong) {
+    QString text;
+    for (int i = 0; i < 5000; ++i) text += QStringLiteral("kathaa %1\r\n").arg(i);
+    ASSERT_GT(text.size(), 40000);
+    d->Text1->setText(text);
+    d->Text1->setSelection(0, d->Text1->textLength());
+    whileFindIsOpen([&] { key(d->Text1, Qt::Key_F, Qt::ControlModifier); }, [&](frmFind& f) {
+        EXPECT_EQ(f.Text1->text().size(), text.size());
+        EXPECT_EQ(f.Text1->text(), text);
+        EXPECT_TRUE(f.cmdFind->isEnabled());
+        f.cmdcancel->click();
+    });
+    EXPECT_EQ(state().SearchText, text);
+}
+
+TEST_F(FindDialogTest, TheDirectionButtonsSitInsideTheirFrame) {
+    openFind([&](frmFind& f) {
+        const QRect inside = f.Frame1->contentsRect();
+        for (QRadioButton* option : f.optDirection) {
+            const QRect g = option->geometry();
+            EXPECT_TRUE(inside.contains(g)) << option->objectName().toStdString();
+            // The whole caption shows, and the two stand apart, Up first.
+            EXPECT_LE(option->sizeHint().width(), g.width()) << option->objectName().toStdString();
+            EXPECT_GE(g.height(), option->fontMetrics().height()) << option->objectName().toStdString();
+        }
+        EXPECT_LT(f.optDirection[0]->geometry().right(), f.optDirection[1]->geometry().left());
+        EXPECT_GE(f.optDirection[0]->x(), 16);
+        // The frame itself lies within the dialog.
+        EXPECT_TRUE(f.rect().contains(f.Frame1->geometry()));
+        f.close();
+    });
 }

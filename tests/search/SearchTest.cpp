@@ -55,7 +55,11 @@ protected:
             QTest::mouseClick(f.optDirection[c.direction], Qt::LeftButton);
             if (f.chkCase->isChecked() != c.matchCase) QTest::mouseClick(f.chkCase, Qt::LeftButton);
             f.Text1->selectAll();
-            QTest::keyClicks(f.Text1, c.typed);
+            // The test library types ASCII only; anything else goes in as an input method would.
+            bool ascii = true;
+            for (QChar ch : c.typed) ascii = ascii && ch.unicode() < 0x80;
+            if (ascii) QTest::keyClicks(f.Text1, c.typed);
+            else f.Text1->insert(c.typed);
             Step shown{c.caret, 0};
             for (std::size_t i = 0; i < c.steps.size(); ++i) {
                 const Step& s = c.steps[i];
@@ -121,6 +125,19 @@ TEST_F(SearchTest, SearchCases) {
         // Regression: upper-casing keeps every character in its place ("\u00DF" would become "SS").
         {"case folding keeps positions", QStringLiteral("\u00DFs"), 0, kDown, false, QStringLiteral("S"),
          {{1, 1}}},
+        // A character is a code point: a surrogate pair is one, in the steps and in case folding.
+        {"a fresh upward search misses the pair just before the caret", QStringLiteral("a\U0001F600"), 3, kUp,
+         false, QStringLiteral("\U0001F600"), {kNotFound}},
+        {"and finds the character two before it", QStringLiteral("a\U0001F600"), 3, kUp, false,
+         QStringLiteral("a"), {{0, 1}}},
+        {"repeated upward searches step back over a pair", QStringLiteral("\U0001F600\U0001F600\U0001F600x"), 7,
+         kUp, false, QStringLiteral("\U0001F600"), {{4, 2}, {2, 2}, {0, 2}, kNotFound}},
+        {"pairs found one after another going down", QStringLiteral("\U0001F600\U0001F600\U0001F600"), 0, kDown,
+         false, QStringLiteral("\U0001F600\U0001F600"), {{0, 4}, {2, 4}, kNotFound}},
+        {"letters outside the BMP fold with Match Case off", QStringLiteral("x\U00010428y"), 0, kDown, false,
+         QStringLiteral("\U00010400Y"), {{1, 3}}},
+        {"and not with Match Case on", QStringLiteral("x\U00010428y"), 0, kDown, true,
+         QStringLiteral("\U00010400y"), {kNotFound}},
     };
     for (const Case& c : cases) run(c);
 }
@@ -164,24 +181,32 @@ TEST_F(SearchTest, FindNextRepeatsTheSearchWithoutTheDialog) {
     EXPECT_EQ(d->Text1->selLength(), 2);
 }
 
-TEST_F(SearchTest, ASearchWhoseFocusedControlIsNotAPaneDoesNothing) {
-    d->Text1->setText(QStringLiteral("abab"));
-    d->Text1->setSelection(1, 0);
+// After a click on a size bar the search runs over the pane that had the focus last.
+TEST_F(SearchTest, WithASizeBarFocusedTheLastFocusedPaneIsSearched) {
+    for (TextPane* pane : {d->Text1, d->txtOutput}) {
+        d->Text1->setText(QStringLiteral("ka ka"));  // the output: " L L"
+        pane->setFocus();
+        pane->setSelection(0, 0);
+        state().SearchText = pane == d->Text1 ? QStringLiteral("ka") : QStringLiteral("L");
+        state().IsNewSearch = true;
+        for (QScrollBar* bar : {d->VScroll1, d->VScroll2}) {
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(6, 3));
+            ASSERT_EQ(QApplication::focusWidget(), bar);
+            ASSERT_EQ(d->focusedPane(), nullptr);
+        }
+        key(d->VScroll2, Qt::Key_F3);
+        EXPECT_EQ(pane->selLength(), state().SearchText.size());
+        const int first = pane->selStart();
+        d->mnuSearchFindNext->trigger();
+        EXPECT_GT(pane->selStart(), first);
+        EXPECT_EQ(pane->text().mid(pane->selStart(), pane->selLength()), state().SearchText);
+        EXPECT_TRUE(ui.messages.empty());
+    }
+
+    // Without a document window at all, nothing happens.
     state().SearchText = QStringLiteral("zz");  // would show a message if it searched
     state().LastMatchStart = 7;
     state().IsNewSearch = true;
-    for (QScrollBar* bar : {d->VScroll1, d->VScroll2}) {
-        bar->setFocus();
-        ASSERT_EQ(d->focusedPane(), nullptr);
-        key(bar, Qt::Key_F3);
-        d->mnuSearchFindNext->trigger();
-    }
-    EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(state().LastMatchStart, 7);
-    EXPECT_TRUE(state().IsNewSearch);
-    EXPECT_EQ(d->Text1->selStart(), 1);
-
-    // Without a document window at all, too.
     SearchActivePane(state(), nullptr, ui, mdi.get());
     EXPECT_TRUE(ui.messages.empty());
 }
@@ -239,4 +264,36 @@ TEST_F(SearchTest, TheMatchingRulesOnTheirOwn) {
     EXPECT_EQ(upperCasePerCharacter(QStringLiteral("ab\u00DF\u00FF\u00B5z")),
               QStringLiteral("AB\u00DF\u0178\u039CZ"));
     EXPECT_EQ(upperCasePerCharacter(QStringLiteral("\U00010428x")), QStringLiteral("\U00010400X"));
+}
+
+TEST_F(SearchTest, TheNotFoundMessageShowsAtMostSixtyCharactersOnOneLine) {
+    const QString sixty(60, QLatin1Char('a'));
+    struct Shown {
+        const char* name;
+        QString text;
+        QString shown;
+    };
+    const Shown cases[] = {
+        {"short", QStringLiteral("abc"), QStringLiteral("abc")},
+        {"exactly sixty", sixty, sixty},
+        {"sixty-one", sixty + QStringLiteral("b"), sixty + QStringLiteral("...")},
+        {"a long line", QString(5000, QLatin1Char('z')), QString(60, QLatin1Char('z')) + QStringLiteral("...")},
+        {"line breaks are spaces", QStringLiteral("a\r\nb\nc\rd\u2028e\u2029f"), QStringLiteral("a b c d e f")},
+        {"a pair is never cut", sixty.left(59) + QStringLiteral("\U0001F600b"),
+         sixty.left(59) + QStringLiteral("\U0001F600...")},
+    };
+    for (const Shown& c : cases) EXPECT_EQ(shownSearchText(c.text), c.shown) << c.name;
+
+    // Through the real search.
+    const QString needle = QStringLiteral("line one\r\n") + QString(100, QLatin1Char('q'));
+    d->Text1->setText(QStringLiteral("abab"));
+    d->Text1->setSelection(0, 0);
+    state().SearchText = needle;
+    state().IsNewSearch = true;
+    ui.answerMessage(UiServices::Button::Ok);
+    d->mnuSearchFindNext->trigger();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("Cannot find \"line one ") + QString(50, QLatin1Char('q')) +
+                                       QStringLiteral("...\""));
+    EXPECT_EQ(state().SearchText, needle);
 }
