@@ -116,6 +116,10 @@ public:
     QAction* mnuWindowTile = nullptr;
     QAction* mnuWindowArrange = nullptr;
 
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuHelpKeyboardMap = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -127,6 +131,7 @@ private:
     void buildSearchMenu();
     void buildOptionsMenu();
     void buildWindowMenu();
+    void buildHelpMenu();
     void loadFonts();
     void onInputChange(int position, int removed, int added);
     // Every change of the input marks the document modified, also while importing.
