@@ -252,7 +252,7 @@ void KeyMapBuilder::addVowels() {
             e.exampleKeys = exampleConsonant_ + e.keys;
             e.exampleOdia = conv_.romanToUnicode(e.exampleKeys);
             e.note = forms_.at(sign).empty() ? Text(u"the inherent vowel: after a consonant it adds no sign")
-                                             : u"after a consonant, the sign " + forms_.at(sign);
+                                             : u"after a consonant, the sign \u25CC" + forms_.at(sign);
         }
         out_.push_back(std::move(e));
     }

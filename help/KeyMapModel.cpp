@@ -57,6 +57,7 @@ KeyMapModel::KeyMapModel(std::vector<tamberlo::KeyMapEntry> entries, QObject* pa
             row[KeysColumn]->setData(match.join(QLatin1Char('\n')), MatchRole);
             row[KeysColumn]->setData(static_cast<int>(i), kEntryIndexRole);
             row[ExampleColumn]->setToolTip(toQString(e.exampleKeys));
+            row[NotesColumn]->setToolTip(notes);
             header->appendRow(row);
         }
     }

@@ -43,8 +43,11 @@ frmKeyMap::frmKeyMap(const tamberlo::clsOriya& converter, const QString& odiaFon
     lstKeys->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstKeys->setUniformRowHeights(false);
     lstKeys->setAlternatingRowColors(true);
+    lstKeys->setWordWrap(true);
     lstKeys->expandAll();
     for (int c = 0; c < KeyMapModel::NotesColumn; ++c) lstKeys->resizeColumnToContents(c);
+    // Room for the widest stacks, which the first measurement can underrate.
+    lstKeys->setColumnWidth(KeyMapModel::OdiaColumn, lstKeys->columnWidth(KeyMapModel::OdiaColumn) * 3 / 2);
     lstKeys->header()->setStretchLastSection(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -61,6 +64,11 @@ frmKeyMap::frmKeyMap(const tamberlo::clsOriya& converter, const QString& odiaFon
 }
 
 frmKeyMap::~frmKeyMap() = default;
+
+void frmKeyMap::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    lstKeys->doItemsLayout();
+}
 
 void frmKeyMap::entryDoubleClicked(const QModelIndex& index) {
     const QModelIndex source = filter_->mapToSource(index);

@@ -31,6 +31,10 @@ signals:
     // The user chose an entry: these keys go in at the caret.
     void keysChosen(const QString& keys);
 
+protected:
+    // Long notes wrap to the Notes column's width, which the window's width sets.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void entryDoubleClicked(const QModelIndex& index);
 

@@ -2,6 +2,7 @@
 // caret and the current view.
 #include <QLabel>
 #include <QStatusBar>
+#include <algorithm>
 
 #include "About.h"
 #include "CaretCluster.h"
@@ -35,6 +36,10 @@ void frmMDI::buildStatusBar() {
     lblCluster->setObjectName(QStringLiteral("lblCluster"));
     lblCluster->setTextFormat(Qt::PlainText);
     lblCluster->setToolTip(QStringLiteral("The letters being typed at the caret, and what they give"));
+    // Odia signs are small at the bar's size; the Odia comes from the system's Odia font.
+    QFont larger = lblCluster->font();
+    larger.setPointSizeF(std::max<qreal>(larger.pointSizeF() * 1.4, 12));
+    lblCluster->setFont(larger);
     lblView = new QLabel(this);
     lblView->setObjectName(QStringLiteral("lblView"));
     lblView->setToolTip(QStringLiteral("The output pane's view (Options > Unicode Odia)"));
@@ -53,7 +58,9 @@ void frmMDI::updateStatusBar() {
         const auto rendering = unicode ? tamberlo::clsOriya::Rendering::Unicode : tamberlo::clsOriya::Rendering::Legacy;
         if (const auto cluster = tamberlo::clusterAtCaret(doc->Converter(), rendering, toU16View(before))) {
             shown = toQString(cluster->typed) + QStringLiteral(" \u2192 ") + toQString(cluster->odia);
-            if (!unicode) shown += QStringLiteral("   (") + toQString(tamberlo::legacyHex(cluster->legacy)) + QLatin1Char(')');
+            if (!unicode) {
+                shown += QStringLiteral(" (legacy codes %1)").arg(toQString(tamberlo::legacyHex(cluster->legacy)));
+            }
         }
     }
     lblCluster->setText(shown);

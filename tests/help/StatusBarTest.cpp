@@ -19,12 +19,12 @@ TEST_F(StatusBarTest, ShowsTheClusterAsItIsTyped) {
         QString shown;
     };
     const Step steps[] = {
-        {QStringLiteral("k"), QStringLiteral("k → କ   (4C)")},
-        {QStringLiteral("S"), QStringLiteral("kS → କ୍ଷ   (4C E7 69)")},
-        {QStringLiteral("h"), QStringLiteral("kSh → କ୍ଷ   (4C E7 69)")},
-        {QStringLiteral("a"), QStringLiteral("kSha → କ୍ଷ   (4C E7 69)")},
+        {QStringLiteral("k"), QStringLiteral("k → କ (legacy codes 4C)")},
+        {QStringLiteral("S"), QStringLiteral("kS → କ୍ଷ (legacy codes 4C E7 69)")},
+        {QStringLiteral("h"), QStringLiteral("kSh → କ୍ଷ (legacy codes 4C E7 69)")},
+        {QStringLiteral("a"), QStringLiteral("kSha → କ୍ଷ (legacy codes 4C E7 69)")},
         {QStringLiteral(" "), QString()},
-        {QStringLiteral("ksh"), QStringLiteral("ksh → କ୍ଷ   (6C)")},
+        {QStringLiteral("ksh"), QStringLiteral("ksh → କ୍ଷ (legacy codes 6C)")},
     };
     for (const Step& s : steps) {
         type(d->Text1, s.keys);
@@ -32,7 +32,7 @@ TEST_F(StatusBarTest, ShowsTheClusterAsItIsTyped) {
     }
     // The caret, not the end of the text: back over "ksh" and the space.
     for (int i = 0; i < 4; ++i) key(d->Text1, Qt::Key_Left);
-    EXPECT_EQ(mdi->lblCluster->text(), QStringLiteral("kSha → କ୍ଷ   (4C E7 69)"));
+    EXPECT_EQ(mdi->lblCluster->text(), QStringLiteral("kSha → କ୍ଷ (legacy codes 4C E7 69)"));
     // Nothing while text is selected.
     key(d->Text1, Qt::Key_Left, Qt::ShiftModifier);
     EXPECT_EQ(mdi->lblCluster->text(), QString());
