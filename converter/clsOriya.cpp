@@ -117,6 +117,11 @@ std::u16string clsOriya::normalise(std::u16string_view intext) const {
     return line;
 }
 
+std::span<const NormalisationStep> clsOriya::normalisationSteps(Rendering rendering) const {
+    if (rendering == Rendering::Unicode) return unicodeNormalisationSteps();
+    return kNormalisationSteps;
+}
+
 struct clsOriya::LegacySink {
     const clsOriya& conv;
     GlyphString& out;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,8 @@ public:
 
     // The normalised form of a line, as the scan sees it.
     std::u16string normalise(std::u16string_view intext) const;
+    // The normalisation steps a rendering applies, in order (read by the keyboard map).
+    std::span<const NormalisationStep> normalisationSteps(Rendering rendering) const;
 
 private:
     struct LegacySink;

@@ -90,6 +90,7 @@ frmNotePad::frmNotePad(DocumentHost& host, QWidget* parent) : QWidget(parent), h
     buildSearchMenu();
     buildOptionsMenu();
     buildWindowMenu();
+    buildHelpMenu();
 
     // The load steps.
     loadFonts();
@@ -108,7 +109,7 @@ frmNotePad::~frmNotePad() = default;
 
 std::vector<QMenu*> frmNotePad::menus() const {
     std::vector<QMenu*> bar;
-    for (QMenu* menu : {mnuFile, mnuEdit, mnuSearch, mnuOptions, mnuWindow}) {
+    for (QMenu* menu : {mnuFile, mnuEdit, mnuSearch, mnuOptions, mnuWindow, mnuHelp}) {
         if (menu) bar.push_back(menu);
     }
     return bar;

@@ -133,6 +133,10 @@ public:
     QAction* mnuWindowTile = nullptr;
     QAction* mnuWindowArrange = nullptr;
 
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuHelpKeyboardMap = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -145,6 +149,7 @@ private:
     void buildSearchMenu();
     void buildOptionsMenu();
     void buildWindowMenu();
+    void buildHelpMenu();
     void loadFonts();
     void onInputChange(int position, int removed, int added);
     // The document is modified while its text differs from the one last opened or saved (an

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "EditCommands.h"
@@ -31,6 +32,7 @@ frmMDI::frmMDI(UiServices& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
     setCentralWidget(client);
 
     buildMenus();
+    buildStatusBar();
     wireToolbar();
     state_.registry.setWindowFactory([this](int slot) { return createDocumentWindow(slot); });
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
@@ -39,9 +41,10 @@ frmMDI::frmMDI(UiServices& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
         } else {
             updateMenuBar();
         }
+        updateStatusBar();
     });
     menuBar()->setNativeMenuBar(false);
-    resize(777, 572 + menuBar()->sizeHint().height());
+    resize(777, 572 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 }
 
 frmMDI::~frmMDI() {
@@ -67,6 +70,7 @@ void frmMDI::buildMenus() {
     connect(mnuFileExit, &QAction::triggered, this, &frmMDI::ExitAtOnce);
     connect(mnuOptions, &QMenu::aboutToShow, this, [this] { syncToolbarMark(mnuOptionsToolbar); });
     connect(mnuOptionsToolbar, &QAction::triggered, this, [this] { ToggleToolbar(this); });
+    buildHelpMenu();
     showMenusOf(nullptr);
 }
 
@@ -108,6 +112,7 @@ frmNotePad* frmMDI::createDocumentWindow(int /*slot*/) {
     connect(doc->mnuWindowCascade, &QAction::triggered, this, [this] { Arrange(0); });
     connect(doc->mnuWindowTile, &QAction::triggered, this, [this] { Arrange(1); });
     connect(doc->mnuWindowArrange, &QAction::triggered, this, [this] { Arrange(3); });
+    wireHelpCommands(doc);  // last: the status bar reads what the other commands changed
     return doc;
 }
 
@@ -212,6 +217,7 @@ void frmMDI::showMenusOf(frmNotePad* window) {
     } else {
         menuBar()->addMenu(mnuFile);
         menuBar()->addMenu(mnuOptions);
+        menuBar()->addMenu(mnuHelp);
     }
 }
 

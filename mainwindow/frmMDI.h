@@ -13,6 +13,8 @@
 #include "frmNotePad.h"
 
 class MdiBackground;
+class QLabel;
+class frmKeyMap;
 class UiServices;
 class QMdiSubWindow;
 
@@ -52,6 +54,14 @@ public:
     void ToggleWordWrap();
     static bool storedWordWrap();
 
+    // Help > Keyboard Map: shows the key map window (made at the first call).
+    void ShowKeyboardMap();
+    // Help > About Tamberlo, modal.
+    void ShowAbout();
+    // Keys chosen in the key map go in at the caret of the active document's input pane.
+    void InsertKeysAtCaret(const QString& keys);
+    frmKeyMap* keyMap() const { return keyMap_; }
+
     // The closing protocol of the document windows.
     bool queryUnload(frmNotePad& window) override;
     void unload(frmNotePad& window) override;
@@ -64,6 +74,14 @@ public:
     QAction* mnuSeparator;
     std::vector<QAction*> mnuRecentFile;  // 0: separator, 1 to 5: the files
     QAction* mnuOptionsToolbar;
+    QMenu* mnuHelp;
+    QAction* mnuHelpKeyboardMap;
+    QAction* mnuHelpAbout;
+
+    // The status bar: the cluster being typed at the caret and its Odia, and the current view.
+    QLabel* lblCluster;
+    QLabel* lblView;
+    void updateStatusBar();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -74,6 +92,9 @@ private:
     void wireFileCommands(frmNotePad* doc);
     void wireEditCommands(frmNotePad* doc);
     void wireSearchCommands(frmNotePad* doc);
+    void wireHelpCommands(frmNotePad* doc);
+    void buildHelpMenu();
+    void buildStatusBar();
     void wireRecentItems(const std::vector<QAction*>& items);
     void wireToolbar();
     // Brings the edit buttons back after the last document had closed.
@@ -92,4 +113,5 @@ private:
     MdiBackground* mdiArea_;
     Toolbar* picToolbar_;
     frmNotePad* menuOwner_ = nullptr;
+    frmKeyMap* keyMap_ = nullptr;
 };

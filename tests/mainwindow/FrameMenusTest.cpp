@@ -31,7 +31,7 @@ using FrameMenusTest = AppFixture;
 TEST_F(FrameMenusTest, TheActiveDocumentsMenusReplaceTheFramesOwn) {
     EXPECT_EQ(menuBarTitles(mdi.get()),
               (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&Search"),
-                           QStringLiteral("&Options"), QStringLiteral("&Window")}));
+                           QStringLiteral("&Options"), QStringLiteral("&Window"), QStringLiteral("&Help")}));
     EXPECT_EQ(mdi->menuBar()->actions().first(), doc(1)->mnuFile->menuAction());
     mdi->NewDocument();
     EXPECT_EQ(mdi->menuBar()->actions().first(), doc(2)->mnuFile->menuAction());
@@ -41,7 +41,8 @@ TEST_F(FrameMenusTest, TheActiveDocumentsMenusReplaceTheFramesOwn) {
     doc(1)->requestClose();
     doc(2)->requestClose();
     QApplication::processEvents();
-    EXPECT_EQ(menuBarTitles(mdi.get()), (QStringList{QStringLiteral("&File"), QStringLiteral("&Options")}));
+    EXPECT_EQ(menuBarTitles(mdi.get()), (QStringList{QStringLiteral("&File"), QStringLiteral("&Options"),
+                                                     QStringLiteral("&Help")}));
     EXPECT_EQ(mdi->menuBar()->actions().first(), mdi->mnuFile->menuAction());
     // The frame's File menu: New, Open, Exit, a separator; the recent items stay hidden.
     EXPECT_EQ(captions(mdi->mnuFile), (QStringList{QStringLiteral("&New"), QStringLiteral("&Open"),
