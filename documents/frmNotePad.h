@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "FileStamp.h"
 #include "TextPane.h"
 
 class DocumentRegistry;
@@ -50,6 +51,8 @@ public:
     QString FilePath;
     QString FileLineBreak = QStringLiteral("\r\n");
     bool FileIsUtf8 = false;
+    // The file as the window last read or wrote it; Save asks before overwriting a later change.
+    FileStamp FileOnDisk;
 
     bool Importing() const { return importing_; }
     void setImporting(bool bNewValue) { importing_ = bNewValue; }

@@ -1,13 +1,12 @@
 #include "frmMDI.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QDir>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
 #include "EditCommands.h"
+#include "FileDrops.h"
 #include "MdiBackground.h"
 #include "RecentFileItems.h"
 #include "UiServices.h"
@@ -32,6 +31,11 @@ frmMDI::frmMDI(UiServices& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
 
     buildMenus();
     wireToolbar();
+    drops_ = new FileDrops([this](const QStringList& paths) { OpenFiles(paths); }, this);
+    setAcceptDrops(true);
+    installEventFilter(drops_);
+    // A document just written needs no recovery copy any more.
+    files_.onWritten = [this](frmNotePad& doc) { recovery_.copyNow(doc); };
     state_.registry.setWindowFactory([this](int slot) { return createDocumentWindow(slot); });
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         if (sub) {
@@ -71,7 +75,6 @@ void frmMDI::buildMenus() {
 
 void frmMDI::startUp() {
     show();
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
     state_.registry.reset();
     state_.UnicodeOutput = storedUnicodeOutput();
     frmNotePad* first = state_.registry.window(1);
@@ -82,6 +85,7 @@ void frmMDI::startUp() {
     state_.registry.DocumentStates[1].IsModified = false;
     LoadRecentFileMenus();
     state_.search.SearchDirection = 1;
+    recovery_.OfferRestore();
 }
 
 frmNotePad* frmMDI::createDocumentWindow(int /*slot*/) {
@@ -89,7 +93,12 @@ frmNotePad* frmMDI::createDocumentWindow(int /*slot*/) {
     QMdiSubWindow* sub = mdiArea_->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->resize(sub->sizeHint());
+    for (TextPane* pane : {doc->Text1, doc->txtOutput}) {
+        pane->installEventFilter(drops_);
+        pane->viewport()->installEventFilter(drops_);
+    }
     wireFileCommands(doc);
+    recovery_.watch(doc);
     wireEditCommands(doc);
     wireSearchCommands(doc);
     connect(doc->mnuOptions, &QMenu::aboutToShow, this,
