@@ -7,11 +7,9 @@ CommandLine parseCommandLine(const QStringList& args) {
         if (!optionsEnded && arg == QLatin1String("--")) {
             optionsEnded = true;
         } else if (!optionsEnded && (arg == QLatin1String("--help") || arg == QLatin1String("-h"))) {
-            line.action = CommandLine::Action::Help;
-            return line;
+            return {CommandLine::Action::Help, {}, {}};
         } else if (!optionsEnded && arg == QLatin1String("--version")) {
-            line.action = CommandLine::Action::Version;
-            return line;
+            return {CommandLine::Action::Version, {}, {}};
         } else if (!optionsEnded && arg.size() > 1 && arg.startsWith(QLatin1Char('-'))) {
             if (line.error.isEmpty()) line.error = QStringLiteral("unknown option: ") + arg;
         } else {
