@@ -114,18 +114,20 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     QString temporary;
     int fd = createTemporaryBeside(target, &temporary);
     if (fd < 0) return fail(systemError(errno));
-    auto abandon = [&](int code) {
+    // The new file goes again; the old one was never touched.
+    auto abandon = [&](const QString& why) {
         if (fd >= 0) ::close(fd);
         ::unlink(encoded(temporary).constData());
-        return fail(systemError(code));
+        return fail(why);
     };
     if (exists) {
         // The owner and group first (that clears set-id bits), then the permissions. Only the
-        // administrator may give a file away; for anyone else keeping them is best effort.
+        // administrator may give a file away, and file systems without owners (FAT) refuse it
+        // but give every file the same owner anyway; either way the write goes on.
         if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
-            if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::geteuid() == 0) return abandon(errno);
+            [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
         }
-        if (::fchmod(fd, old.st_mode & 07777) != 0) return abandon(errno);
+        if (::fchmod(fd, old.st_mode & 07777) != 0) return abandon(systemError(errno));
     }
 
     const char* data = bytes.constData();
@@ -134,25 +136,24 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         const ssize_t n = g_calls.write(fd, data, static_cast<size_t>(left));
         if (n < 0) {
             if (errno == EINTR) continue;
-            return abandon(errno);
+            return abandon(systemError(errno));
         }
-        if (n == 0) return abandon(ENOSPC);
+        if (n == 0) return abandon(systemError(ENOSPC));
         data += n;
         left -= n;
     }
     // Flushed to the disk before it may replace anything: a full disk or a failing device shows
     // here at the latest, while the old file is still untouched.
-    if (g_calls.fsync(fd) != 0) return abandon(errno);
+    if (g_calls.fsync(fd) != 0) return abandon(systemError(errno));
     struct stat made {};
-    if (::fstat(fd, &made) != 0) return abandon(errno);
+    if (::fstat(fd, &made) != 0) return abandon(systemError(errno));
     if (made.st_size != bytes.size()) {
-        abandon(EIO);
-        return fail(QStringLiteral("Only %1 of %2 bytes were written.").arg(made.st_size).arg(bytes.size()));
+        return abandon(QStringLiteral("Only %1 of %2 bytes were written.").arg(made.st_size).arg(bytes.size()));
     }
     const int closed = ::close(fd);
     fd = -1;
-    if (closed != 0) return abandon(errno);
-    if (::rename(encoded(temporary).constData(), encoded(target).constData()) != 0) return abandon(errno);
+    if (closed != 0) return abandon(systemError(errno));
+    if (::rename(encoded(temporary).constData(), encoded(target).constData()) != 0) return abandon(systemError(errno));
     syncFolderOf(target);
 
     // What now stands at the path must be the file just written, whole.
