@@ -29,7 +29,16 @@ QString nameOf(const RecoveryCopy& copy) { return copy.filePath.isEmpty() ? copy
 }  // namespace
 
 DocumentRecovery::DocumentRecovery(DocumentRegistry& registry, UiServices& ui, QWidget* dialogOwner, QString folder)
-    : registry_(registry), ui_(ui), dialogOwner_(dialogOwner), store_(std::move(folder)) {}
+    : registry_(registry), ui_(ui), dialogOwner_(dialogOwner), store_(std::move(folder)) {
+    writer_.setMaxThreadCount(1);
+    writer_.setExpiryTimeout(-1);
+}
+
+DocumentRecovery::~DocumentRecovery() { waitForWrites(); }
+
+void DocumentRecovery::waitForWrites() { writer_.waitForDone(); }
+
+void DocumentRecovery::onWriter(std::function<void()> work) { writer_.start(std::move(work)); }
 
 bool DocumentRecovery::isCurrent(const frmNotePad& window) const {
     const int slot = window.slot();
@@ -54,16 +63,17 @@ void DocumentRecovery::copyNow(frmNotePad& window) {
     if (!isCurrent(window)) return;
     const int slot = window.slot();
     if (registry_.DocumentStates[slot].IsModified) {
-        // A copy that cannot be written leaves the document as it is; the next change tries again.
-        store_.write(slot, copyOf(window));
+        // The text is taken here; encoding and writing it happen on the writer thread. A copy
+        // that cannot be written leaves the document as it is; the next change tries again.
+        onWriter([this, slot, copy = copyOf(window)] { store_.write(slot, copy); });
     } else {
-        store_.remove(slot);
+        onWriter([this, slot] { store_.remove(slot); });
     }
 }
 
 void DocumentRecovery::forget(frmNotePad& window) {
     const int slot = window.slot();
-    if (slot >= 1 && registry_.existingWindow(slot) == &window) store_.remove(slot);
+    if (slot >= 1 && registry_.existingWindow(slot) == &window) onWriter([this, slot] { store_.remove(slot); });
 }
 
 void DocumentRecovery::OfferRestore() {
@@ -79,6 +89,7 @@ void DocumentRecovery::OfferRestore() {
         for (const RecoveryCopy& copy : copies) {
             if (frmNotePad* window = restore(copy)) copyNow(*window);
         }
+        waitForWrites();
     }
     store_.discardTakenCopies();
 }

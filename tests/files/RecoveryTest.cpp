@@ -41,7 +41,15 @@ class RecoveryTest : public AppFixture {
 protected:
     DocumentRegistry& registry() { return mdi->state().registry; }
     bool modified(frmNotePad* d) { return registry().DocumentStates[d->slot()].IsModified; }
-    QString copyOfSlot(int slot) { return mdi->recovery().store().fileOf(slot); }
+    // Where a slot's copy is, once the copies asked for so far are written.
+    QString copyOfSlot(int slot) {
+        mdi->recovery().waitForWrites();
+        return mdi->recovery().store().fileOf(slot);
+    }
+    QStringList copies() {
+        mdi->recovery().waitForWrites();
+        return copyFiles();
+    }
     // Waits for the copy of a slot to appear (or go), for a little more than the copy's delay.
     bool waitForCopy(int slot, bool present) {
         return QTest::qWaitFor([&] { return QFile::exists(copyOfSlot(slot)) == present; },
@@ -90,7 +98,7 @@ TEST_F(RecoveryTest, ACopyIsWrittenWhenTypingPausesAndRemovedOnSave) {
     ui.answerFile(file);
     d->mnuFileSave->trigger();
     EXPECT_FALSE(QFile::exists(copyOfSlot(1)));
-    EXPECT_TRUE(copyFiles().isEmpty());
+    EXPECT_TRUE(copies().isEmpty());
 
     // Changed again, then closed without saving: the copy goes with the window.
     type(d->Text1, QStringLiteral(" kha"));
@@ -98,7 +106,7 @@ TEST_F(RecoveryTest, ACopyIsWrittenWhenTypingPausesAndRemovedOnSave) {
     EXPECT_EQ(readCopy(copyOfSlot(1)).filePath, file);
     ui.answerMessage(UiServices::Button::No);
     d->requestClose();
-    EXPECT_TRUE(copyFiles().isEmpty());
+    EXPECT_TRUE(copies().isEmpty());
 }
 
 TEST_F(RecoveryTest, NoCopyForADocumentThatIsNotModified) {
@@ -108,7 +116,7 @@ TEST_F(RecoveryTest, NoCopyForADocumentThatIsNotModified) {
     doc(1)->mnuFileOpen->trigger();
     mdi->NewDocument();
     QTest::qWait(DocumentRecovery::kDelayMs + 500);
-    EXPECT_TRUE(copyFiles().isEmpty());
+    EXPECT_TRUE(copies().isEmpty());
 }
 
 TEST_F(RecoveryTest, YesRestoresEachCopyAsAModifiedDocument) {
@@ -133,13 +141,13 @@ TEST_F(RecoveryTest, YesRestoresEachCopyAsAModifiedDocument) {
     EXPECT_EQ(untitled->Text1->text(), QStringLiteral("navaa lekhaa"));
     EXPECT_TRUE(modified(untitled));
     // The restored documents have copies of this run at once; the old ones are gone.
-    EXPECT_EQ(copyFiles(), (QStringList{copyOfSlot(2), copyOfSlot(3)}));
+    EXPECT_EQ(copies(), (QStringList{copyOfSlot(2), copyOfSlot(3)}));
 
     // Save writes the file the copy came from, which nobody changed since.
     restored->mnuFileSave->trigger();
     EXPECT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(readBytes(file), openedText.toLatin1().replace("\r\n", "\n"));
-    EXPECT_EQ(copyFiles(), QStringList{copyOfSlot(3)});
+    EXPECT_EQ(copies(), QStringList{copyOfSlot(3)});
 }
 
 TEST_F(RecoveryTest, NoDeletesTheCopies) {
@@ -148,7 +156,7 @@ TEST_F(RecoveryTest, NoDeletesTheCopies) {
     restart();
     EXPECT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(registry().upperBound(), 1);
-    EXPECT_TRUE(copyFiles().isEmpty());
+    EXPECT_TRUE(copies().isEmpty());
     restart();
     EXPECT_EQ(ui.messages.size(), 1u);
     EXPECT_TRUE(ui.allAnswersUsed());
