@@ -12,7 +12,8 @@ class UiServices {
 public:
     // Button values as the program has always numbered them.
     enum class Button { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
-    enum class Buttons { Ok, YesNoCancel };  // YesNoCancel has Yes as the default button
+    // YesNoCancel and YesNo have Yes as the default button; Esc answers Cancel or No.
+    enum class Buttons { Ok, YesNoCancel, YesNo };
     enum class Icon { None, Warning };
 
     virtual ~UiServices() = default;

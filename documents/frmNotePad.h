@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "FileStamp.h"
 #include "TextPane.h"
 
 class DocumentRegistry;
@@ -50,6 +51,8 @@ public:
     QString FilePath;
     QString FileLineBreak = QStringLiteral("\r\n");
     bool FileIsUtf8 = false;
+    // The file as the window last read or wrote it; Save asks before overwriting a later change.
+    FileStamp FileOnDisk;
 
     bool Importing() const { return importing_; }
     void setImporting(bool bNewValue) { importing_ = bNewValue; }
@@ -61,6 +64,8 @@ public:
     // The text as it stands is the one last opened or saved: the document is not modified,
     // and undo or redo back to exactly this text makes it unmodified again.
     void MarkUnmodified();
+    // The text differs from any file's, as a restored recovery copy does.
+    void MarkModified() { markModified(); }
 
     int LineCount() const;
     int LineForCharacterIndex(const int& lIndex) const;

@@ -1,6 +1,5 @@
 #include "FileCommands.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -8,6 +7,7 @@
 #include "AtomicFileWrite.h"
 #include "DocumentRegistry.h"
 #include "RecentFiles.h"
+#include "RegularFile.h"
 #include "TextFileFormat.h"
 #include "UiServices.h"
 #include "frmNotePad.h"
@@ -76,19 +76,38 @@ bool FileCommands::MayOpen(const QString& path) {
     return true;
 }
 
-frmNotePad* FileCommands::LoadDocumentFromFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+frmNotePad* FileCommands::windowOfFile(const QString& path) {
+    const QString real = QFileInfo(path).canonicalFilePath();
+    if (real.isEmpty()) return nullptr;
+    for (int slot = 1; slot <= registry_.upperBound(); ++slot) {
+        if (registry_.DocumentStates[slot].IsClosed) continue;
+        frmNotePad* window = registry_.existingWindow(slot);
+        if (window && window->FileOnDisk.realPath == real) return window;
+    }
+    return nullptr;
+}
+
+frmNotePad* FileCommands::LoadDocumentFromFile(const QString& path, qint64 limit) {
+    if (frmNotePad* open = windowOfFile(path)) {
+        showDocument(*open);
+        return open;
+    }
+    // Anything but a regular file (a pipe, a device, a folder) is refused before a byte is read.
+    if (!QFileInfo(path).isFile()) {
         tell(QStringLiteral("Can't open file: ") + path);
         return nullptr;
     }
     BusyPointer busy(ui_);
-    const QByteArray bytes = file.readAll();
-    const bool readFailed = file.error() != QFileDevice::NoError;
-    file.close();
+    const RegularFileRead read = readRegularFile(path, limit);
     // A document bound to a file it was only partly read from would overwrite that file with
     // the part on the next save, so a read that fails opens nothing.
-    if (readFailed) {
+    switch (read.result) {
+    case RegularFileRead::Result::Read:
+        break;
+    case RegularFileRead::Result::TooLarge:
+        tell(QStringLiteral("The file is too large to open."));
+        return nullptr;
+    case RegularFileRead::Result::NotReadable:
         tell(QStringLiteral("Can't open file: ") + path);
         return nullptr;
     }
@@ -98,10 +117,11 @@ frmNotePad* FileCommands::LoadDocumentFromFile(const QString& path) {
     if (!window) return nullptr;
     window->Tag = QString::number(slot);
     window->setCaption(path.toUpper());
-    const TextFileContents contents = decodeTextFile(bytes);
+    const TextFileContents contents = decodeTextFile(read.bytes);
     window->FilePath = path;
     window->FileLineBreak = contents.format.lineBreak;
     window->FileIsUtf8 = contents.format.utf8;
+    window->FileOnDisk = read.stamp;
     window->setImporting(true);
     window->Text1->setText(contents.text);
     window->setImporting(false);
@@ -115,17 +135,33 @@ QString FileCommands::AskSaveFileName(const QString& preset) {
     return ui_.saveFileName(dialogOwner_, preset).value_or(QString());
 }
 
+bool FileCommands::mayOverwrite(const frmNotePad& window, const QString& path) {
+    const FileStamp& known = window.FileOnDisk;
+    if (!known.known() || writeTarget(path) != known.realPath) return true;
+    const FileStamp now = currentStamp(known.realPath);
+    // A file deleted since is simply written again.
+    if (!now.known() || now.sameContentAs(known)) return true;
+    const QString question = QStringLiteral("The file ") + path +
+                             QStringLiteral(" has changed on disk since it was opened or last saved.") +
+                             QStringLiteral("\r\n") + QStringLiteral("Do you want to overwrite it?");
+    return ui_.messageBox(dialogOwner_, question, kAppTitle, UiServices::Buttons::YesNo,
+                          UiServices::Icon::Warning) == UiServices::Button::Yes;
+}
+
 bool FileCommands::WriteDocumentToFile(frmNotePad& window, const QString& path) {
+    if (!mayOverwrite(window, path)) return false;
     TextFileFormat written;
     const QByteArray bytes = encodeTextFile(window.Text1->text(), formatOf(window), &written);
     QString error;
+    FileStamp stamp;
     bool ok;
     {
         BusyPointer busy(ui_);
-        ok = writeFileAtomically(path, bytes, &error);
+        ok = writeFileAtomically(path, bytes, &error, &stamp);
     }
     if (!ok) {
-        tell(error, true);
+        // Named, so that during an exit with several documents the user knows which one it was.
+        tell(QStringLiteral("Can't save file: ") + path + QStringLiteral("\r\n") + error, true);
         return false;
     }
     window.setCaption(path.toUpper());
@@ -133,6 +169,8 @@ bool FileCommands::WriteDocumentToFile(frmNotePad& window, const QString& path) 
     window.FileLineBreak = written.lineBreak;
     window.FileIsUtf8 = written.utf8;
     window.MarkUnmodified();
+    window.FileOnDisk = stamp;
+    if (onWritten) onWritten(window);
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 class DocumentRegistry;
 class RecentFiles;
@@ -16,6 +17,9 @@ class FileCommands {
 public:
     // A file chosen through the Open command may be at most this many bytes long.
     static constexpr qint64 kOpenSizeLimit = 65000;
+    // No file longer than this is read at all, wherever it is opened from: beyond it the text
+    // could not be held and edited safely.
+    static constexpr qint64 kHoldLimit = 64LL * 1024 * 1024;
 
     // dialogOwner: the main window, which owns the file dialog and the message boxes.
     FileCommands(DocumentRegistry& registry, UiServices& ui, RecentFiles& recent, QWidget* dialogOwner);
@@ -24,15 +28,22 @@ public:
     // is too large or whose length cannot be taken.
     bool MayOpen(const QString& path);
 
-    // Reads a file into a new document window, shown and active. Gives nullptr, after telling the
-    // user, when the file cannot be read; then no slot is taken.
-    frmNotePad* LoadDocumentFromFile(const QString& path);
+    // Reads a file into a new document window, shown and active. Only a regular file of at most
+    // `limit` bytes is read. Gives nullptr, after telling the user, when the file cannot be read;
+    // then no slot is taken. A file already open in a window brings that window to the front
+    // instead: two windows on one file would undo each other's saves.
+    frmNotePad* LoadDocumentFromFile(const QString& path, qint64 limit = kHoldLimit);
+
+    // The open document window bound to the file at `path` (links resolved), or nullptr.
+    frmNotePad* windowOfFile(const QString& path);
 
     // The path chosen in the save dialog, or empty text when the user cancelled.
     QString AskSaveFileName(const QString& preset);
 
-    // Writes the window's input text to the path and binds the window to it. False, after telling
-    // the user, when the write failed; the window and the old file are then as they were.
+    // Writes the window's input text to the path and binds the window to it. When the window's
+    // own file changed on disk since the window read or wrote it, the user is asked first. False,
+    // after telling the user, when nothing was written (the write failed, or the user kept the
+    // file); the window and the old file are then as they were.
     bool WriteDocumentToFile(frmNotePad& window, const QString& path);
 
     // The document window's Save and Save As; true when the text was written.
@@ -44,8 +55,12 @@ public:
     // A caption that starts with "Untitled" marks a document never written to a file.
     static bool IsUntitled(const QString& caption);
 
+    // Told after a window's text was written to its file.
+    std::function<void(frmNotePad&)> onWritten;
+
 private:
     void tell(const QString& text, bool warning = false);
+    bool mayOverwrite(const frmNotePad& window, const QString& path);
     // Where Save writes a bound document: the real path of its file.
     static QString boundPath(const frmNotePad& window);
 

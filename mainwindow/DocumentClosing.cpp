@@ -27,6 +27,8 @@ void frmMDI::unload(frmNotePad& window) {
     const int slot = window.slot();
     DocumentRegistry& registry = state_.registry;
     if (slot < 1 || slot > registry.upperBound()) return;
+    // Closed without saving, or saved: either way the text needs no recovery copy now.
+    recovery_.forget(window);
     registry.DocumentStates[slot].IsClosed = true;
     registry.DocumentWindows[slot] = nullptr;
     if (menuOwner_ == &window) showMenusOf(nullptr);

@@ -1,6 +1,7 @@
 // The File commands: opening, saving and the recent-file items, in the main window's menu and
 // in every document window's.
 #include <QAction>
+#include <QFileInfo>
 
 #include "UiServices.h"
 #include "frmMDI.h"
@@ -25,11 +26,20 @@ void frmMDI::wireRecentItems(const std::vector<QAction*>& items) {
 void frmMDI::PromptAndOpenFile() {
     const std::optional<QString> path = ui_.openFileName(this, QString());
     if (!path) return;
-    if (!files_.MayOpen(*path)) return;
-    files_.LoadDocumentFromFile(*path);
+    OpenChosenFile(*path);
+}
+
+void frmMDI::OpenChosenFile(const QString& path) {
+    if (!files_.MayOpen(path)) return;
+    files_.LoadDocumentFromFile(path, FileCommands::kOpenSizeLimit);
     // Remembered, and the edit buttons back, whether or not the file could be read.
-    recent_.RememberRecentFile(*path);
+    recent_.RememberRecentFile(path);
     showHiddenEditButtons();
+}
+
+void frmMDI::OpenFiles(const QStringList& paths) {
+    // Named as the Open dialog names a file: by its full path.
+    for (const QString& path : paths) OpenChosenFile(QFileInfo(path).absoluteFilePath());
 }
 
 void frmMDI::OpenRecentFile(const QAction* item) {

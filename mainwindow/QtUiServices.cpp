@@ -1,8 +1,12 @@
 #include "QtUiServices.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
 
 namespace {
 
@@ -12,19 +16,35 @@ const QStringList kFilters = {QStringLiteral("Text Files (*.txt)"), QStringLiter
 // Default extension for a typed name without one; lower case, as file names here tell case.
 const QString kDefaultSuffix = QStringLiteral("txt");
 
+// The folder a file dialog was last used in, kept in the settings.
+const QString kLastFolderKey = QStringLiteral("Options/LastFolder");
+
 std::optional<QString> runFileDialog(QWidget* parent, const QString& preset, QFileDialog::AcceptMode mode) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilters(kFilters);
-    dialog.setDefaultSuffix(kDefaultSuffix);
+    // Only a name to save under gets the default extension: a file to open is the file whose
+    // name was typed, with or without a dot.
+    if (mode == QFileDialog::AcceptSave) dialog.setDefaultSuffix(kDefaultSuffix);
     dialog.setOption(QFileDialog::DontUseNativeDialog, false);
+    dialog.setDirectory(QtUiServices::fileDialogFolder());
     if (!preset.isEmpty()) dialog.selectFile(preset);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    QSettings().setValue(kLastFolderKey, QFileInfo(chosen).absolutePath());
+    return chosen;
 }
 
 }  // namespace
+
+QString QtUiServices::fileDialogFolder() {
+    const QString last = QSettings().value(kLastFolderKey).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
+}
 
 UiServices::Button QtUiServices::messageBox(QWidget* parent, const QString& text, const QString& title,
                                             Buttons buttons, Icon icon) {
@@ -37,6 +57,10 @@ UiServices::Button QtUiServices::messageBox(QWidget* parent, const QString& text
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
+    } else if (buttons == Buttons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
@@ -48,7 +72,15 @@ UiServices::Button QtUiServices::messageBox(QWidget* parent, const QString& text
     case QMessageBox::Cancel:
         return Button::Cancel;
     default:
-        return buttons == Buttons::YesNoCancel ? Button::Cancel : Button::Ok;
+        switch (buttons) {
+        case Buttons::YesNoCancel:
+            return Button::Cancel;
+        case Buttons::YesNo:
+            return Button::No;
+        case Buttons::Ok:
+            break;
+        }
+        return Button::Ok;
     }
 }
 

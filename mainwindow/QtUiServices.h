@@ -13,6 +13,10 @@ public:
     void setBusy(bool busy) override;
     void endProcess() override;
 
+    // Where the file dialog starts: the folder it was last used in (settings "Options",
+    // "LastFolder"), else the user's documents folder, else the home folder.
+    static QString fileDialogFolder();
+
 private:
     int busyDepth_ = 0;
 };

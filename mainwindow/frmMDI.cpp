@@ -1,14 +1,13 @@
 #include "frmMDI.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QDir>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "EditCommands.h"
+#include "FileDrops.h"
 #include "MdiBackground.h"
 #include "RecentFileItems.h"
 #include "UiServices.h"
@@ -34,6 +33,11 @@ frmMDI::frmMDI(UiServices& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
     buildMenus();
     buildStatusBar();
     wireToolbar();
+    drops_ = new FileDrops([this](const QStringList& paths) { OpenFiles(paths); }, this);
+    setAcceptDrops(true);
+    installEventFilter(drops_);
+    // A document just written needs no recovery copy any more.
+    files_.onWritten = [this](frmNotePad& doc) { recovery_.copyNow(doc); };
     state_.registry.setWindowFactory([this](int slot) { return createDocumentWindow(slot); });
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         if (sub) {
@@ -76,7 +80,6 @@ void frmMDI::buildMenus() {
 
 void frmMDI::startUp() {
     show();
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
     state_.registry.reset();
     state_.UnicodeOutput = storedUnicodeOutput();
     state_.WordWrap = storedWordWrap();
@@ -88,6 +91,7 @@ void frmMDI::startUp() {
     first->MarkUnmodified();
     LoadRecentFileMenus();
     state_.search.SearchDirection = 1;
+    recovery_.OfferRestore();
 }
 
 frmNotePad* frmMDI::createDocumentWindow(int /*slot*/) {
@@ -95,7 +99,12 @@ frmNotePad* frmMDI::createDocumentWindow(int /*slot*/) {
     QMdiSubWindow* sub = mdiArea_->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->resize(sub->sizeHint());
+    for (TextPane* pane : {doc->Text1, doc->txtOutput}) {
+        pane->installEventFilter(drops_);
+        pane->viewport()->installEventFilter(drops_);
+    }
     wireFileCommands(doc);
+    recovery_.watch(doc);
     wireEditCommands(doc);
     wireSearchCommands(doc);
     connect(doc->mnuOptions, &QMenu::aboutToShow, this,

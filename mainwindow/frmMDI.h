@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "AppState.h"
+#include "DocumentRecovery.h"
 #include "FileCommands.h"
 #include "RecentFiles.h"
 #include "Toolbar.h"
 #include "frmNotePad.h"
 
+class FileDrops;
 class MdiBackground;
 class QLabel;
 class frmKeyMap;
@@ -24,7 +26,8 @@ public:
     explicit frmMDI(UiServices& ui, QWidget* parent = nullptr);
     ~frmMDI() override;
 
-    // The start-up: shows the window and opens the first document.
+    // The start-up: shows the window, opens the first document and offers back the unsaved
+    // documents a run that stopped left behind.
     void startUp();
 
     AppState& state() { return state_; }
@@ -34,6 +37,7 @@ public:
     Toolbar* picToolbar() const { return picToolbar_; }
     RecentFiles& recentFiles() { return recent_; }
     FileCommands& fileCommands() { return files_; }
+    DocumentRecovery& recovery() { return recovery_; }
 
     // The document window the frame shows as active, or nullptr.
     frmNotePad* activeDocument() const;
@@ -41,6 +45,10 @@ public:
     // Commands.
     void NewDocument();
     void PromptAndOpenFile();
+    // Opens a file as if chosen in the Open dialog: the size check, the load, the recent list and
+    // the edit buttons. The command line and dropped files come this way.
+    void OpenChosenFile(const QString& path);
+    void OpenFiles(const QStringList& paths);
     void LoadRecentFileMenus() { recent_.LoadRecentFileMenus(); }
     // A click on a recent-file item of any window's File menu.
     void OpenRecentFile(const QAction* item);
@@ -110,8 +118,10 @@ private:
     AppState state_;
     RecentFiles recent_{state_.registry, mnuRecentFile};
     FileCommands files_{state_.registry, ui_, recent_, this};
+    DocumentRecovery recovery_{state_.registry, ui_, this};
     MdiBackground* mdiArea_;
     Toolbar* picToolbar_;
+    FileDrops* drops_;
     frmNotePad* menuOwner_ = nullptr;
     frmKeyMap* keyMap_ = nullptr;
 };

@@ -1,11 +1,39 @@
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
 
+#include "CommandLine.h"
 #include "QtUiServices.h"
 #include "frmMDI.h"
 
+namespace {
+
+int print(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    return std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream) ==
+                   static_cast<size_t>(bytes.size()) &&
+               std::fflush(stream) == 0
+               ? 0
+               : 1;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    // --help and --version answer before the toolkit starts, so they work without a display.
+    QStringList raw;
+    for (int i = 1; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
+    const CommandLine early = parseCommandLine(raw);
+    if (early.action == CommandLine::Action::Help) return print(stdout, commandLineUsage());
+    if (early.action == CommandLine::Action::Version) return print(stdout, commandLineVersion());
+
     QApplication app(argc, argv);
+    // The toolkit has taken its own options out of the arguments by now.
+    const CommandLine line = parseCommandLine(QCoreApplication::arguments().mid(1));
+    if (line.action == CommandLine::Action::Error) {
+        print(stderr, QStringLiteral("tamberlo: ") + line.error + QLatin1Char('\n') + commandLineUsage());
+        return 2;
+    }
     // Window captions stay exactly as the program sets them (no display name appended).
     QGuiApplication::setDesktopFileName(QStringLiteral("tamberlo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tamberlo-128.png")));
@@ -15,5 +43,6 @@ int main(int argc, char* argv[]) {
     QtUiServices ui;
     frmMDI window(ui);
     window.startUp();
+    window.OpenFiles(line.files);
     return app.exec();
 }

@@ -101,9 +101,14 @@ TEST_F(OpenSaveTest, ALoadedDocumentIsBoundToItsFileAndNotModified) {
     EXPECT_TRUE(d->subWindow()->isVisible());
     EXPECT_EQ(ui.busyChanges, (std::vector<bool>{true, false}));
     EXPECT_EQ(d->txtOutput->text(), convertedInFreshWindow(d->Text1->text()));
-    // Opening it again gives a second window on the same file.
-    EXPECT_NE(open(file), d);
-    EXPECT_EQ(mdi->activeDocument()->caption(), file.toUpper());
+    EXPECT_EQ(d->FileOnDisk.realPath, QFileInfo(file).canonicalFilePath());
+    EXPECT_EQ(d->FileOnDisk.size, 17);
+    // Opening it again brings its window to the front instead of a second window on the file.
+    mdi->NewDocument();
+    ASSERT_NE(mdi->activeDocument(), d);
+    EXPECT_EQ(open(file), d);
+    EXPECT_EQ(mdi->activeDocument(), d);
+    EXPECT_EQ(registry().upperBound(), 3);
     // Closing a document right after its load asks nothing.
     d->requestClose();
     EXPECT_TRUE(registry().DocumentStates[2].IsClosed);

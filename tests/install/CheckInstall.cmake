@@ -14,9 +14,11 @@ foreach(path bin/tamberlo bin/tamberlo-convert share/applications/tamberlo.deskt
   endif()
 endforeach()
 
-file(STRINGS "${PREFIX}/share/applications/tamberlo.desktop" entry)
-foreach(line "Type=Application" "Name=Tamberlo" "Exec=tamberlo" "Icon=tamberlo")
-  list(FIND entry "${line}" at)
+# Whole lines of the entry; ";" ends a value there, and CMake would take it for a list separator.
+file(READ "${PREFIX}/share/applications/tamberlo.desktop" entry)
+string(REPLACE ";" "|" entry "\n${entry}")
+foreach(line "Type=Application" "Name=Tamberlo" "Exec=tamberlo %F" "MimeType=text/plain|" "Icon=tamberlo")
+  string(FIND "${entry}" "\n${line}\n" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the desktop entry lacks ${line}")
   endif()

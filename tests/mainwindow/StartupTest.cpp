@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 
@@ -53,4 +55,18 @@ TEST_F(StartupTest, DocumentWindowLoadState) {
     EXPECT_TRUE(d->txtOutput->isLocked());
     EXPECT_FALSE(d->Text1->isLocked());
     EXPECT_EQ(d->Converter().GlyphCount(), 160);
+}
+
+TEST(StartupFolderTest, TheProgramLeavesTheCurrentFolderAlone) {
+    clearStoredSettings();
+    const QString previous = QDir::currentPath();
+    QTemporaryDir here;
+    ASSERT_TRUE(QDir::setCurrent(here.path()));
+    {
+        ScriptedUiServices ui;
+        frmMDI frame(ui);
+        frame.startUp();
+        EXPECT_EQ(QDir::currentPath(), QDir(here.path()).canonicalPath());
+    }
+    QDir::setCurrent(previous);
 }

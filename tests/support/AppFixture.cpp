@@ -1,8 +1,10 @@
 #include "AppFixture.h"
 
 #include "MdiBackground.h"
+#include "RecoveryStore.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMdiSubWindow>
 #include <QSettings>
 #include <QTest>
@@ -13,8 +15,11 @@ void clearStoredSettings() {
     settings.sync();
 }
 
+void clearRecoveryCopies() { QDir(RecoveryStore::defaultFolder()).removeRecursively(); }
+
 void AppFixture::SetUp() {
     clearStoredSettings();
+    clearRecoveryCopies();
     mdi = std::make_unique<frmMDI>(ui);
     mdi->startUp();
     mdi->activateWindow();
@@ -31,6 +36,7 @@ void FirstDocumentFixture::SetUp() {
 void AppFixture::TearDown() {
     mdi.reset();
     QApplication::processEvents();
+    clearRecoveryCopies();
 }
 
 frmNotePad* AppFixture::doc(int slot) const {

@@ -40,3 +40,5 @@ protected:
 // Removes every value the program stored in the per-user settings (tests run with a private
 // settings folder).
 void clearStoredSettings();
+// Removes every recovery copy (tests run with a private data folder).
+void clearRecoveryCopies();

@@ -1,5 +1,5 @@
-// Entry point of the GUI test programs: the offscreen platform, a private settings folder
-// and a QApplication around GoogleTest.
+// Entry point of the GUI test programs: the offscreen platform, private settings and data
+// folders and a QApplication around GoogleTest.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +10,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    // Recovery copies too: never the user's own.
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("VOZEror"));
     QCoreApplication::setApplicationName(QStringLiteral("VOZEror"));

@@ -7,7 +7,8 @@ UiServices::Button ScriptedUiServices::messageBox(QWidget*, const QString& text,
     messages.push_back({text, title, buttons, icon});
     if (messageAnswers_.empty()) {
         ADD_FAILURE() << "unexpected message box: " << text.toStdString();
-        return buttons == Buttons::Ok ? Button::Ok : Button::Cancel;
+        if (buttons == Buttons::Ok) return Button::Ok;
+        return buttons == Buttons::YesNo ? Button::No : Button::Cancel;
     }
     const Button answer = messageAnswers_.front();
     messageAnswers_.pop_front();

@@ -1,6 +1,6 @@
 // UiServices answered from a script, for tests: message boxes and file dialogs take their
 // answers from queues, and every call is recorded. A call with no answer left is a test
-// failure (and is answered Cancel, or OK for an OK-only box).
+// failure (and is answered Cancel, No for a Yes/No box, or OK for an OK-only box).
 #pragma once
 
 #include <QString>

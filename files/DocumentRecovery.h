@@ -1,0 +1,55 @@
+// Keeps a recovery copy of every modified document window: taken 2 seconds after the last
+// change of its text and written by a thread of its own, so typing never waits for the disk;
+// removed when the document is saved, is no longer modified, or is closed without saving. At
+// start-up it offers back the copies a program that stopped without saving left behind.
+#pragma once
+
+#include <QObject>
+#include <QThreadPool>
+#include <functional>
+
+#include "RecoveryStore.h"
+
+class DocumentRegistry;
+class UiServices;
+class QWidget;
+class frmNotePad;
+
+class DocumentRecovery : public QObject {
+public:
+    static constexpr int kDelayMs = 2000;
+
+    DocumentRecovery(DocumentRegistry& registry, UiServices& ui, QWidget* dialogOwner,
+                     QString folder = RecoveryStore::defaultFolder());
+    // Waits for the copies still being written.
+    ~DocumentRecovery() override;
+
+    // Starts watching a new document window's text.
+    void watch(frmNotePad* window);
+    // The window's copy as the window is now: written while it is modified, removed otherwise.
+    void copyNow(frmNotePad& window);
+    // The window closes: its copy goes.
+    void forget(frmNotePad& window);
+
+    // The start-up question: when copies were left behind, asks whether to restore them. Yes
+    // opens each as a modified document with its caption and file; No deletes them.
+    void OfferRestore();
+
+    // Waits until every copy asked for so far is written or removed.
+    void waitForWrites();
+    // The copies on disk; look only after waitForWrites.
+    const RecoveryStore& store() const { return store_; }
+
+private:
+    // Runs disk work on the writer thread, in the order asked.
+    void onWriter(std::function<void()> work);
+    frmNotePad* restore(const RecoveryCopy& copy);
+    bool isCurrent(const frmNotePad& window) const;
+
+    DocumentRegistry& registry_;
+    UiServices& ui_;
+    QWidget* dialogOwner_;
+    RecoveryStore store_;
+    // One thread, so that the copies of a document are written and removed in the order asked.
+    QThreadPool writer_;
+};

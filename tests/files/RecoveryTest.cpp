@@ -1,0 +1,228 @@
+// Recovery copies in the real program: written when typing pauses, removed on save and close,
+// offered back after a run that stopped, never taken from a program still running.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "AppFixture.h"
+#include "DocumentRecovery.h"
+#include "TestFiles.h"
+
+namespace {
+
+// Every copy file under the recovery folder, whoever wrote it.
+QStringList copyFiles() {
+    QStringList files;
+    QDirIterator it(RecoveryStore::defaultFolder(), {QStringLiteral("*.copy")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) files << it.next();
+    files.sort();
+    return files;
+}
+
+RecoveryCopy readCopy(const QString& file) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) return {};
+    return decodeRecoveryCopy(in.readAll()).value_or(RecoveryCopy{});
+}
+
+const QString kQuestionStart = QStringLiteral("These documents were not saved when Tamberlo last stopped:\r\n");
+const QString kQuestionEnd = QStringLiteral("\r\n\r\nDo you want to restore them?");
+
+}  // namespace
+
+class RecoveryTest : public AppFixture {
+protected:
+    DocumentRegistry& registry() { return mdi->state().registry; }
+    bool modified(frmNotePad* d) { return registry().DocumentStates[d->slot()].IsModified; }
+    // Where a slot's copy is, once the copies asked for so far are written.
+    QString copyOfSlot(int slot) {
+        mdi->recovery().waitForWrites();
+        return mdi->recovery().store().fileOf(slot);
+    }
+    QStringList copies() {
+        mdi->recovery().waitForWrites();
+        return copyFiles();
+    }
+    // Waits for the copy of a slot to appear (or go), for a little more than the copy's delay.
+    bool waitForCopy(int slot, bool present) {
+        return QTest::qWaitFor([&] { return QFile::exists(copyOfSlot(slot)) == present; },
+                               DocumentRecovery::kDelayMs + 3000);
+    }
+    // A new main window, started as the program starts, on the same data folder.
+    void restart() {
+        mdi.reset();
+        QApplication::processEvents();
+        mdi = std::make_unique<frmMDI>(ui);
+        mdi->startUp();
+    }
+    // A bound document and an untitled one, both modified, with their copies written; then the
+    // run ends without them being decided (as when the process is killed).
+    void leaveCopies() {
+        ASSERT_TRUE(writeBytes(file, "ka\nkha\n"));
+        ui.answerFile(file);
+        doc(1)->mnuFileOpen->trigger();
+        frmNotePad* opened = doc(2);
+        type(opened->Text1, QStringLiteral("ga "));
+        openedText = opened->Text1->text();
+        mdi->NewDocument();
+        doc(3)->Text1->setText(QStringLiteral("navaa lekhaa"));
+        ASSERT_TRUE(waitForCopy(2, true));
+        ASSERT_TRUE(waitForCopy(3, true));
+        ui.messages.clear();
+    }
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lekha.txt"));
+    QString openedText;
+};
+
+TEST_F(RecoveryTest, ACopyIsWrittenWhenTypingPausesAndRemovedOnSave) {
+    frmNotePad* d = doc(1);
+    activate(d);
+    type(d->Text1, QStringLiteral(" ka"));
+    // Not at every key: only once the typing has paused.
+    EXPECT_FALSE(QFile::exists(copyOfSlot(1)));
+    ASSERT_TRUE(waitForCopy(1, true));
+    RecoveryCopy copy = readCopy(copyOfSlot(1));
+    EXPECT_EQ(copy.caption, QStringLiteral("Untitled"));
+    EXPECT_EQ(copy.text, d->Text1->text());
+    EXPECT_TRUE(copy.filePath.isEmpty());
+
+    const QString file = dir.filePath(QStringLiteral("saved.txt"));
+    ui.answerFile(file);
+    d->mnuFileSave->trigger();
+    EXPECT_FALSE(QFile::exists(copyOfSlot(1)));
+    EXPECT_TRUE(copies().isEmpty());
+
+    // Changed again, then closed without saving: the copy goes with the window.
+    type(d->Text1, QStringLiteral(" kha"));
+    ASSERT_TRUE(waitForCopy(1, true));
+    EXPECT_EQ(readCopy(copyOfSlot(1)).filePath, file);
+    ui.answerMessage(UiServices::Button::No);
+    d->requestClose();
+    EXPECT_TRUE(copies().isEmpty());
+}
+
+TEST_F(RecoveryTest, NoCopyForADocumentThatIsNotModified) {
+    const QString file = dir.filePath(QStringLiteral("opened.txt"));
+    ASSERT_TRUE(writeBytes(file, "ka"));
+    ui.answerFile(file);
+    doc(1)->mnuFileOpen->trigger();
+    mdi->NewDocument();
+    QTest::qWait(DocumentRecovery::kDelayMs + 500);
+    EXPECT_TRUE(copies().isEmpty());
+}
+
+TEST_F(RecoveryTest, YesRestoresEachCopyAsAModifiedDocument) {
+    leaveCopies();
+    ui.answerMessage(UiServices::Button::Yes);
+    restart();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              kQuestionStart + QStringLiteral("\r\n") + file + QStringLiteral("\r\nUntitled:3") + kQuestionEnd);
+    EXPECT_EQ(ui.messages[0].buttons, UiServices::Buttons::YesNo);
+
+    ASSERT_EQ(registry().upperBound(), 3);
+    frmNotePad* restored = doc(2);
+    EXPECT_EQ(restored->caption(), file.toUpper());
+    EXPECT_EQ(restored->FilePath, file);
+    EXPECT_EQ(restored->FileLineBreak, QStringLiteral("\n"));
+    EXPECT_EQ(restored->Text1->text(), openedText);
+    EXPECT_TRUE(modified(restored));
+    EXPECT_FALSE(restored->txtOutput->text().isEmpty());
+    frmNotePad* untitled = doc(3);
+    EXPECT_EQ(untitled->caption(), QStringLiteral("Untitled:3"));
+    EXPECT_EQ(untitled->Text1->text(), QStringLiteral("navaa lekhaa"));
+    EXPECT_TRUE(modified(untitled));
+    // The restored documents have copies of this run at once; the old ones are gone.
+    EXPECT_EQ(copies(), (QStringList{copyOfSlot(2), copyOfSlot(3)}));
+
+    // Save writes the file the copy came from, which nobody changed since.
+    restored->mnuFileSave->trigger();
+    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(readBytes(file), openedText.toLatin1().replace("\r\n", "\n"));
+    EXPECT_EQ(copies(), QStringList{copyOfSlot(3)});
+}
+
+TEST_F(RecoveryTest, NoDeletesTheCopies) {
+    leaveCopies();
+    ui.answerMessage(UiServices::Button::No);
+    restart();
+    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(registry().upperBound(), 1);
+    EXPECT_TRUE(copies().isEmpty());
+    restart();
+    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.allAnswersUsed());
+}
+
+// The editor killed in the middle of its work: a real child process.
+class CrashRecoveryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clearStoredSettings();
+        clearRecoveryCopies();
+    }
+    void TearDown() override {
+        if (child.state() != QProcess::NotRunning) {
+            child.kill();
+            child.waitForFinished(10000);
+        }
+        frame.reset();
+        QApplication::processEvents();
+        clearRecoveryCopies();
+    }
+    ScriptedUiServices ui;
+    QProcess child;
+    QTemporaryDir dir;
+    std::unique_ptr<frmMDI> frame;
+};
+
+TEST_F(CrashRecoveryTest, TheTextOfAKilledEditorComesBack) {
+    const QString file = dir.filePath(QStringLiteral("lekha.txt"));
+    ASSERT_TRUE(writeBytes(file, "ka"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(RECOVERY_CHILD), {file});
+    ASSERT_TRUE(child.waitForReadyRead(60000)) << child.errorString().toStdString();
+    EXPECT_EQ(child.readAllStandardOutput(), QByteArray("typed\n"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return copyFiles().size() == 2; }, 20000));
+
+    // A second program starting while the first still runs is offered nothing and takes nothing.
+    {
+        frmMDI other(ui);
+        other.startUp();
+        EXPECT_TRUE(ui.messages.empty());
+    }
+    EXPECT_EQ(copyFiles().size(), 2u);
+
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished(10000));
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+    EXPECT_FALSE(child.readAllStandardError().contains("unexpected message"));
+
+    ui.answerMessage(UiServices::Button::Yes);
+    frame = std::make_unique<frmMDI>(ui);
+    frame->startUp();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, kQuestionStart + QStringLiteral("\r\nUntitled\r\n") + file + kQuestionEnd);
+    DocumentRegistry& registry = frame->state().registry;
+    ASSERT_EQ(registry.upperBound(), 3);
+    frmNotePad* untitled = registry.existingWindow(2);
+    EXPECT_EQ(untitled->caption(), QStringLiteral("Untitled"));
+    EXPECT_EQ(untitled->Text1->text(), QStringLiteral("eThaare lekhantu ka kha"));
+    EXPECT_TRUE(registry.DocumentStates[2].IsModified);
+    frmNotePad* bound = registry.existingWindow(3);
+    EXPECT_EQ(bound->caption(), file.toUpper());
+    EXPECT_EQ(bound->FilePath, file);
+    EXPECT_EQ(bound->Text1->text(), QStringLiteral("ka\r\nnavaa dhaaDi"));
+    EXPECT_TRUE(registry.DocumentStates[3].IsModified);
+    EXPECT_EQ(readBytes(file), QByteArray("ka"));  // nothing was written behind the user's back
+}
