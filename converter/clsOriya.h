@@ -37,6 +37,11 @@ public:
     // ShowHelp events (romanToOdia does). Never fails.
     std::u16string romanToUnicode(std::u16string_view intext) const;
 
+    // Whether romanToUnicode writes the digits 0-9 as the Odia digits ୦-୯ (off by default).
+    // romanToOdia always keeps the digits.
+    void setOdiaDigits(bool on) { odiaDigits_ = on; }
+    bool odiaDigits() const { return odiaDigits_; }
+
     // The scan events of a line as a rendering receives them, so that the renderings can be
     // checked against each other.
     enum class Rendering { Legacy, Unicode };
@@ -90,6 +95,7 @@ private:
     Normaliser unicodeNormaliser_;
     ScanClasses unicodeClasses_;
     UnicodeForms unicodeForms_;
+    bool odiaDigits_ = false;
 
     std::vector<std::pair<int, ShowHelpListener>> listeners_;
     int nextListenerId_ = 1;
