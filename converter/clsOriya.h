@@ -59,6 +59,11 @@ public:
     const std::u16string& VowelList() const { return VowelList_; }
     const std::u16string& PhalaList() const { return PhalaList_; }
 
+    // What the reverse conversions read the tables with: the scan's character classes and the
+    // Unicode rendering's forms.
+    const ScanClasses& scanClasses() const { return classes_; }
+    const UnicodeForms& unicodeForms() const { return unicodeForms_; }
+
     // The normalised form of a line, as the scan sees it.
     std::u16string normalise(std::u16string_view intext) const;
 
