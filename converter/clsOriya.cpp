@@ -158,8 +158,17 @@ template <class Sink>
 void clsOriya::convertLine(Rendering rendering, std::u16string_view intext, Sink& sink,
                            const HelpFn* help) const {
     const bool unicode = rendering == Rendering::Unicode;
-    std::u16string line(intext);
-    (unicode ? unicodeNormaliser_ : normaliser_).apply(line);
+    const Normaliser& normaliser = unicode ? unicodeNormaliser_ : normaliser_;
+    thread_local std::u16string line;
+    if (const auto ascii = normaliser.applyToAscii(intext)) {
+        line.resize(ascii->size());
+        for (std::size_t i = 0; i < ascii->size(); ++i) {
+            line[i] = normaliser.wide(static_cast<unsigned char>((*ascii)[i]));
+        }
+    } else {
+        line.assign(intext);
+        normaliser.apply(line);
+    }
     scanLine(unicode ? unicodeClasses_ : classes_, index_, std::u16string_view(line), sink, help);
 }
 
