@@ -161,16 +161,31 @@ struct clsOriya::LegacySink {
 template <class Sink>
 void clsOriya::convertLine(Rendering rendering, std::u16string_view intext, Sink& sink,
                            const HelpFn* help) const {
-    std::u16string line;
-    if (rendering == Rendering::Unicode) {
-        markUnicodeInput(intext, line);
-        unicodeNormaliser_.apply(line);
-        scanLine(unicodeClasses_, index_, std::u16string_view(line), sink, help);
-    } else {
-        line.assign(intext);
-        normaliser_.apply(line);
-        scanLine(classes_, index_, std::u16string_view(line), sink, help);
+    const bool unicode = rendering == Rendering::Unicode;
+    const Normaliser& normaliser = unicode ? unicodeNormaliser_ : normaliser_;
+    // The Unicode rendering first escapes input that could pass for its markers (see
+    // FlapLetters.h); an ASCII line stays ASCII unless it holds a colon between digits.
+    thread_local std::u16string marked;
+    std::u16string_view input = intext;
+    if (unicode) {
+        markUnicodeInput(intext, marked);
+        input = marked;
     }
+    // A ShowHelp listener may convert text itself while this line is scanned: then the line
+    // cannot live in the thread's buffer.
+    thread_local std::u16string threadLine;
+    std::u16string ownLine;
+    std::u16string& line = help ? ownLine : threadLine;
+    if (const auto ascii = normaliser.applyToAscii(input)) {
+        line.resize(ascii->size());
+        for (std::size_t i = 0; i < ascii->size(); ++i) {
+            line[i] = normaliser.wide(static_cast<unsigned char>((*ascii)[i]));
+        }
+    } else {
+        line.assign(input);
+        normaliser.apply(line);
+    }
+    scanLine(unicode ? unicodeClasses_ : classes_, index_, std::u16string_view(line), sink, help);
 }
 
 GlyphString clsOriya::romanToOdia(std::u16string_view intext) const {
