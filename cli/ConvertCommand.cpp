@@ -7,9 +7,11 @@
 #include <system_error>
 
 #include "InputFile.h"
+#include "LegacyToUnicode.h"
 #include "Options.h"
 #include "OutputFile.h"
 #include "TextConversion.h"
+#include "UnicodeToRoman.h"
 #include "clsOriya.h"
 
 #ifndef TAMBERLO_VERSION
@@ -34,7 +36,24 @@ constexpr std::size_t kFlushAt = 1 << 18;
 constexpr std::size_t kListedPerFile = 10;
 
 LineConverter lineConverterFor(const clsOriya& engine, const Options& options) {
-    if (options.form.target == Target::Unicode) {
+    const Target target = options.form.target;
+    switch (options.source) {
+    case Source::Unicode:
+        if (target == Target::Legacy) {
+            return [&engine](std::u16string_view line) { return engine.romanToOdia(unicodeToRoman(engine, line)); };
+        }
+        return [&engine](std::u16string_view line) { return unicodeToRoman(engine, line); };
+    case Source::Legacy:
+        if (target == Target::Roman) {
+            return [&engine](std::u16string_view line) {
+                return unicodeToRoman(engine, legacyToUnicode(engine, line));
+            };
+        }
+        return [&engine](std::u16string_view line) { return legacyToUnicode(engine, line); };
+    case Source::Roman:
+        break;
+    }
+    if (target == Target::Unicode) {
         return [&engine](std::u16string_view line) { return engine.romanToUnicode(line); };
     }
     return [&engine](std::u16string_view line) { return engine.romanToOdia(line); };
@@ -105,6 +124,7 @@ int runConvert(const std::vector<std::string>& args) {
 
     clsOriya engine;
     engine.init();
+    engine.setOdiaDigits(options.odiaDigits);
     const LineConverter convert = lineConverterFor(engine, options);
 
     OutputFile output(options.output);

@@ -318,7 +318,12 @@ void Writer::tokenise(std::u16string_view text) {
             text[i + 1] <= 0xDFFF) {
             length = 2;
         }
-        addToken(text.substr(i, length), {});
+        // An Odia digit is typed as its ASCII digit when the engine writes Odia digits.
+        if (c >= u'\u0B66' && c <= u'\u0B6F') {
+            addToken(text.substr(i, 1), {std::u16string(1, static_cast<char16_t>(u'0' + (c - u'\u0B66')))});
+        } else {
+            addToken(text.substr(i, length), {});
+        }
         i += length;
     }
 }

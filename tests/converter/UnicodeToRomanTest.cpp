@@ -85,6 +85,14 @@ TEST_F(UnicodeToRomanTest, CopiesWhatTheSchemeCannotWrite) {
     EXPECT_EQ(unicodeToRoman(conv, u"ନାମ: ରାମ"), u"naama: raama");  // ":" is the visarga
 }
 
+// With the engine writing Odia digits, they are typed as ASCII digits; otherwise copied.
+TEST_F(UnicodeToRomanTest, OdiaDigitsFollowTheEngine) {
+    EXPECT_EQ(unicodeToRoman(conv, u"୧୦ ଟଙ୍କା 5"), u"୧୦ Tankaa 5");
+    conv.setOdiaDigits(true);
+    EXPECT_EQ(unicodeToRoman(conv, u"୧୦ ଟଙ୍କା"), u"10 Tankaa");
+    EXPECT_TRUE(roundTrips(u"୧୦:୩୦ ଟଙ୍କା"));
+}
+
 TEST_F(UnicodeToRomanTest, NormalisesTheInputFirst) {
     EXPECT_EQ(unicodeToRoman(conv, u"\u0B13\u0B5C\u0B3F\u0B06"), u"o.Diaa");  // ଡ଼ precomposed
     EXPECT_EQ(unicodeToRoman(conv, u"\u0B15\u0B47\u0B3E"), u"ko");             // ୋ in parts
