@@ -155,7 +155,7 @@ Spellings::Spellings(const clsOriya& engine) {
         if (form == std::u16string(1, kOdiaVirama) && virama.empty()) virama = spelling;
     }
     for (const NormalisationStep& step : unicodeNormalisationSteps()) {
-        if (step.replace.empty() && step.find.size() == 1) separator = step.find;
+        if (step.replace.empty() && step.find.size() == 1) separator = std::u16string(1, step.find[0]);
     }
 }
 
@@ -175,6 +175,7 @@ private:
     std::size_t consonantCluster(std::u16string_view text, std::size_t i);
     void addToken(std::u16string_view odia, std::vector<std::u16string> spellings);
     void writeSegment(std::size_t from, std::size_t to, std::u16string& out) const;
+    std::u16string spellOneByOne(std::size_t from, std::size_t to, std::size_t context) const;
     bool converts(const std::u16string& roman, const std::u16string& odia) const {
         return comparableOdia(engine_.romanToUnicode(roman)) == odia;
     }
@@ -328,42 +329,70 @@ void Writer::tokenise(std::u16string_view text) {
     }
 }
 
-// Tokens [from, to): the natural spellings when they convert back as they should, else token
-// by token, each with the first spelling (separated by the separator if need be) that keeps the
-// text converted so far right.
+// Tokens [from, to) token by token, each with the first spelling (after the separator if need
+// be) that keeps the text converted right: the text from `context` tokens before it, or from
+// the segment's start when `context` is 0. Rewrites reach only a few characters, so a short
+// context finds the same spellings without converting a long word again and again.
+std::u16string Writer::spellOneByOne(std::size_t from, std::size_t to, std::size_t context) const {
+    std::vector<std::u16string> chosen;
+    chosen.reserve(to - from);
+    std::u16string roman, odia;
+    for (std::size_t k = from; k < to; ++k) {
+        const Token& t = tokens_[k];
+        std::u16string piece;
+        bool done = false;
+        std::size_t start = context != 0 && k - from > context ? k - context : from;
+        while (!done) {
+            roman.clear();
+            odia.clear();
+            for (std::size_t j = start; j < k; ++j) {
+                roman += chosen[j - from];
+                odia += tokens_[j].odia;
+            }
+            odia += t.odia;
+            const std::u16string expected = comparableOdia(odia);
+            for (const auto& spelling : t.spellings) {
+                // The Odia copied as it stands comes last, after the whole segment was tried.
+                if (spelling == t.odia && start != from) continue;
+                for (const bool separate : {false, true}) {
+                    if (separate && (s_.separator.empty() || k == from)) continue;
+                    piece = separate ? s_.separator + spelling : spelling;
+                    if (converts(roman + piece, expected)) {
+                        done = true;
+                        break;
+                    }
+                }
+                if (done) break;
+            }
+            if (start == from) break;
+            start = from;  // the short context was not enough: the whole segment so far
+        }
+        // Nothing converts back exactly: keep the Odia itself, which is never lost.
+        chosen.push_back(done ? piece : t.odia);
+    }
+    std::u16string out;
+    for (const auto& c : chosen) out += c;
+    return out;
+}
+
+// Tokens [from, to): the natural spellings when they convert back as they should, else one by
+// one (see above).
 void Writer::writeSegment(std::size_t from, std::size_t to, std::u16string& out) const {
+    constexpr std::size_t kContext = 6;
+    constexpr std::size_t kLongestRecheck = 200;
     std::u16string roman, odia;
     for (std::size_t k = from; k < to; ++k) {
         roman += tokens_[k].spellings.front();
         odia += tokens_[k].odia;
     }
-    if (converts(roman, comparableOdia(odia))) {
+    const std::u16string expected = comparableOdia(odia);
+    if (converts(roman, expected)) {
         out += roman;
         return;
     }
-    roman.clear();
-    odia.clear();
-    for (std::size_t k = from; k < to; ++k) {
-        const Token& t = tokens_[k];
-        odia += t.odia;
-        const std::u16string expected = comparableOdia(odia);
-        bool done = false;
-        for (const auto& spelling : t.spellings) {
-            for (const std::u16string* sep : {static_cast<const std::u16string*>(nullptr), &s_.separator}) {
-                if (sep && (sep->empty() || roman.empty())) continue;
-                std::u16string tried = roman;
-                if (sep) tried += *sep;
-                tried += spelling;
-                if (converts(tried, expected)) {
-                    roman.swap(tried);
-                    done = true;
-                    break;
-                }
-            }
-            if (done) break;
-        }
-        // Nothing converts back exactly: keep the Odia itself, which is never lost.
-        if (!done) roman += t.odia;
+    roman = spellOneByOne(from, to, kContext);
+    if (to - from > kContext && to - from <= kLongestRecheck && !converts(roman, expected)) {
+        roman = spellOneByOne(from, to, 0);
     }
     out += roman;
 }
