@@ -40,7 +40,9 @@ LineConverter lineConverterFor(const clsOriya& engine, const Options& options) {
     switch (options.source) {
     case Source::Unicode:
         if (target == Target::Legacy) {
-            return [&engine](std::u16string_view line) { return engine.romanToOdia(unicodeToRoman(engine, line)); };
+            return [&engine](std::u16string_view line) {
+                return engine.romanToOdia(unicodeToRomanForLegacy(engine, line));
+            };
         }
         return [&engine](std::u16string_view line) { return unicodeToRoman(engine, line); };
     case Source::Legacy:

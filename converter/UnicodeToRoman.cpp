@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FlapLetters.h"
+#include "LegacyToUnicode.h"
 #include "Normalisation.h"
 #include "OdiaNormalForm.h"
 #include "clsOriya.h"
@@ -166,7 +167,10 @@ struct Token {
 
 class Writer {
 public:
-    Writer(const clsOriya& engine, const Spellings& s) : engine_(engine), s_(s) {}
+    // throughLegacy: the Roman must read back through the legacy codes (romanToOdia, then
+    // legacyToUnicode), for text that goes on into the legacy font.
+    Writer(const clsOriya& engine, const Spellings& s, bool throughLegacy)
+        : engine_(engine), s_(s), throughLegacy_(throughLegacy) {}
 
     std::u16string write(std::u16string_view odia);
 
@@ -177,11 +181,14 @@ private:
     void writeSegment(std::size_t from, std::size_t to, std::u16string& out) const;
     std::u16string spellOneByOne(std::size_t from, std::size_t to, std::size_t context) const;
     bool converts(const std::u16string& roman, const std::u16string& odia) const {
-        return comparableOdia(engine_.romanToUnicode(roman)) == odia;
+        const std::u16string back = throughLegacy_ ? legacyToUnicode(engine_, engine_.romanToOdia(roman))
+                                                   : engine_.romanToUnicode(roman);
+        return comparableOdia(back) == odia;
     }
 
     const clsOriya& engine_;
     const Spellings& s_;
+    bool throughLegacy_ = false;
     std::vector<Token> tokens_;
 };
 
@@ -430,7 +437,13 @@ std::u16string comparableOdia(std::u16string_view text) {
 std::u16string unicodeToRoman(const clsOriya& engine, std::u16string_view odia) {
     // The spellings depend only on the engine's fixed tables: built once.
     static const Spellings spellings(engine);
-    Writer writer(engine, spellings);
+    Writer writer(engine, spellings, false);
+    return writer.write(odia);
+}
+
+std::u16string unicodeToRomanForLegacy(const clsOriya& engine, std::u16string_view odia) {
+    static const Spellings spellings(engine);
+    Writer writer(engine, spellings, true);
     return writer.write(odia);
 }
 

@@ -168,6 +168,18 @@ TEST_F(ConvertProgramTest, ConvertsBetweenTheThreeForms) {
     }
 }
 
+// The legacy font has no ଡ଼: Unicode text holding it is reported, not drawn as another letter.
+TEST_F(ConvertProgramTest, UnicodeTheLegacyFontCannotDrawIsReported) {
+    const Result r = run({"--from", "unicode", "--to", "legacy"},
+                         "\xE0\xAC\x93\xE0\xAC\xA1\xE0\xAC\xBC\xE0\xAC\xBF\xE0\xAC\x86\n");  // ଓଡ଼ିଆ
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "\x4A\x41\n");
+    EXPECT_EQ(r.err,
+              "tamberlo-convert: -:1:2: character U+0B21 has no code in the legacy font\n"
+              "tamberlo-convert: -:1:3: character U+0B3C has no code in the legacy font\n"
+              "tamberlo-convert: -:1:4: character U+0B3F has no code in the legacy font\n");
+}
+
 TEST_F(ConvertProgramTest, AnswersTheCommandLine) {
     const struct {
         std::vector<std::string> args;
