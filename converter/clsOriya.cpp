@@ -72,6 +72,10 @@ void clsOriya::init() {
 
     unicodeClasses_ = classes_;
     unicodeClasses_.extraConsonants = {kFlapDaMarker, kFlapDhaMarker};
+    // In Unicode every character the user typed shows: one that is no letter of the scheme
+    // closes the cluster before it instead of vanishing into it.
+    unicodeClasses_.othersEndClusters = true;
+    unicodeClasses_.escape = kLiteralMarker;
     unicodeForms_.build(index_, UnicodeValues_, classes_);
 }
 
@@ -159,14 +163,19 @@ void clsOriya::convertLine(Rendering rendering, std::u16string_view intext, Sink
                            const HelpFn* help) const {
     const bool unicode = rendering == Rendering::Unicode;
     const Normaliser& normaliser = unicode ? unicodeNormaliser_ : normaliser_;
-    thread_local std::u16string line;
-    if (const auto ascii = normaliser.applyToAscii(intext)) {
+    std::u16string line;
+    std::u16string_view input = intext;
+    if (unicode) {
+        markUnicodeInput(intext, line);
+        input = line;
+    }
+    if (const auto ascii = normaliser.applyToAscii(input)) {
         line.resize(ascii->size());
         for (std::size_t i = 0; i < ascii->size(); ++i) {
             line[i] = normaliser.wide(static_cast<unsigned char>((*ascii)[i]));
         }
     } else {
-        line.assign(intext);
+        if (!unicode) line.assign(intext);
         normaliser.apply(line);
     }
     scanLine(unicode ? unicodeClasses_ : classes_, index_, std::u16string_view(line), sink, help);
@@ -188,7 +197,7 @@ std::u16string clsOriya::romanToUnicode(std::u16string_view intext) const {
     try {
         std::u16string out;
         out.reserve(intext.size() + intext.size() / 2);
-        UnicodeSink sink(unicodeForms_, out);
+        UnicodeSink sink(unicodeForms_, out, odiaDigits_);
         convertLine(Rendering::Unicode, intext, sink, nullptr);
         sink.finish();
         return out;

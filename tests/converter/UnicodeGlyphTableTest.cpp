@@ -232,7 +232,7 @@ TEST_F(UnicodeGlyphTableTest, InitLoadsTheUnicodeColumnInRowOrder) {
 }
 
 // A conjunct row says the same as its letters written apart, so that the scan cannot find the
-// row and joins them itself (the "-" in between writes nothing). This holds the table and the
+// row and joins them itself (the explicit virama "#" in between adds no second one). This holds the table and the
 // decomposition to one spelling, the nasal rule included. The exceptions are spelt as the
 // glyph reads: "chh" is ଚ୍ଛ, "Sn" and "St" are ଷ୍ଣ and ଷ୍ଟ.
 TEST_F(UnicodeGlyphTableTest, ConjunctRowsAreTheirLettersJoined) {
@@ -256,7 +256,7 @@ TEST_F(UnicodeGlyphTableTest, ConjunctRowsAreTheirLettersJoined) {
         if (letters.size() < 2) continue;  // ch, Th, GY, ...: one letter
         std::u16string apart;
         for (const auto& l : letters) {
-            if (!apart.empty()) apart += u"-";
+            if (!apart.empty()) apart += u"#";
             apart += l == u"ch" ? u"chh" : l;  // as typed: "ch" alone would become "c"
         }
         const auto asRow = conv.romanToUnicode(inputFor(key));
