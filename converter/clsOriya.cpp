@@ -60,6 +60,7 @@ void clsOriya::init() {
         bool found = false;
         if (classes_.ascii[c] & ScanClasses::Vowel) {
             vowelSigns_[c] = getKeyChar(std::u16string(1, c) + u"matra", found);
+            signHasPlaceholder_[c] = vowelSigns_[c].find(kPlaceholder) != GlyphString::npos;
         }
         found = false;
         if (classes_.ascii[c] & ScanClasses::Phala) {
@@ -139,7 +140,7 @@ struct clsOriya::LegacySink {
     }
     void syllable(const Cluster& cl, char16_t vowel) {
         const GlyphString& sign = conv.vowelSigns_[vowel];
-        if (sign.find(kPlaceholder) != GlyphString::npos) {
+        if (conv.signHasPlaceholder_[vowel]) {
             clusterGlyph.clear();
             conv.appendKeyGlyph(cl.key, cl.letters, clusterGlyph);
             for (char16_t g : sign) {
