@@ -250,29 +250,49 @@ std::size_t Writer::consonantCluster(std::u16string_view text, std::size_t i) {
     };
     const std::size_t m = units.size();
     std::vector<std::u16string> clusters;
-    // The fewest pieces, a conjunct row where there is one.
-    std::vector<int> count(m + 1, 1 << 20);
-    std::vector<std::size_t> next(m + 1, m);
-    count[m] = 0;
-    for (std::size_t a = m; a-- > 0;) {
-        for (std::size_t b = m; b > a; --b) {
-            if (piece(a, b) && count[b] + 1 < count[a]) {
-                count[a] = count[b] + 1;
-                next[a] = b;
+    // The fewest pieces (a conjunct row where there is one), then the plainest spelling; a
+    // nasal before another consonant may be spelt "n", as the scheme reads it.
+    const auto na = s_.pieces.find(std::u16string(1, kNa));
+    auto fewestPieces = [&](bool nasalAsN) {
+        auto spellingsOf = [&](std::size_t a, std::size_t b) {
+            std::vector<const std::u16string*> out;
+            if (const std::u16string* p = piece(a, b)) out.push_back(p);
+            if (nasalAsN && b == a + 1 && b < m && units[a].size() == 1 && isClassNasal(units[a][0]) &&
+                na != s_.pieces.end()) {
+                out.push_back(&na->second);
+            }
+            return out;
+        };
+        constexpr int kNone = 1 << 20;
+        std::vector<std::pair<int, int>> cost(m + 1, {kNone, kNone});  // pieces, oddness
+        std::vector<std::size_t> next(m + 1, m);
+        std::vector<const std::u16string*> chosen(m + 1, nullptr);
+        cost[m] = {0, 0};
+        for (std::size_t a = m; a-- > 0;) {
+            for (std::size_t b = m; b > a; --b) {
+                if (cost[b].first == kNone) continue;
+                for (const std::u16string* p : spellingsOf(a, b)) {
+                    const std::pair<int, int> c{cost[b].first + 1, cost[b].second + oddness(*p)};
+                    if (c < cost[a]) {
+                        cost[a] = c;
+                        next[a] = b;
+                        chosen[a] = p;
+                    }
+                }
             }
         }
-    }
-    if (count[0] < (1 << 20)) {
+        if (cost[0].first == kNone) return;
         std::u16string c;
-        for (std::size_t a = 0; a < m; a = next[a]) c += *piece(a, next[a]);
+        for (std::size_t a = 0; a < m; a = next[a]) c += *chosen[a];
         clusters.push_back(c);
-    }
+    };
+    fewestPieces(true);
+    fewestPieces(false);
     // Letter by letter: with "n" for a nasal before another consonant, as a writer would type
     // it; plainly; and joined by the explicit virama, so that no conjunct row can take them.
     bool lettersKnown = true;
     for (std::size_t k = 0; k < m; ++k) lettersKnown = lettersKnown && piece(k, k + 1);
     if (lettersKnown) {
-        const auto na = s_.pieces.find(std::u16string(1, kNa));
         std::u16string nasal, plain, joined;
         for (std::size_t k = 0; k < m; ++k) {
             const std::u16string& own = *piece(k, k + 1);

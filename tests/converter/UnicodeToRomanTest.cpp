@@ -41,6 +41,7 @@ TEST_F(UnicodeToRomanTest, WritesNaturalSpellings) {
         {u"ଛାତ୍ର", u"chhaatra"},
         {u"ଚଞ୍ଚଳ", u"chanchaLa"},
         {u"ଅଙ୍କ", u"anka"},
+        {u"ଆକାଙ୍କ୍ଷା", u"aakaankshaa"},     // "n" for the nasal before କ୍ଷ
         {u"ଦୁଃଖ", u"du.hkha"},
         {u"ସଂସ୍କୃତ", u"sa.nskRita"},
         {u"କାଁ", u"kaa.N"},
