@@ -94,7 +94,7 @@ bool InputLines::fill() {
     if (buffer_.size() - end_ < kChunk) {
         // Grows by half, so that a long line costs at most half again its size.
         std::vector<char> larger(end_ + std::max(kChunk, end_ / 2));
-        if (end_ > 0) std::memcpy(larger.data(), buffer_.data(), end_);  // data() may be null
+        if (end_ > 0) std::memcpy(larger.data(), buffer_.data(), end_);
         buffer_.swap(larger);
     }
     if (!regular_ && beforeWaiting_) beforeWaiting_();

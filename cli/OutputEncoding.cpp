@@ -38,7 +38,7 @@ void appendLegacyBytes(std::u16string_view converted, std::string& out,
     std::size_t i = 0;
     for (; i < converted.size(); ++i) {
         const char16_t c = converted[i];
-        if (c < 0x80) {
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
             bytes[i] = static_cast<char>(c);
             continue;
         }

@@ -67,6 +67,11 @@ void clsOriya::init() {
             phalaGlyphs_[c] = getKeyChar(std::u16string(1, c) + u"phala", found);
         }
     }
+    for (char16_t c = 0; c < 128; ++c) {
+        if (!(classes_.ascii[c] & ScanClasses::Sign)) continue;
+        const int row = index_.find(std::u16string_view(&c, 1));
+        if (row >= 0) signGlyphs_[c] = GlyphValues_[row];
+    }
     bool found = false;
     reph_ = getKeyChar(u"ref", found);
     found = false;
@@ -130,9 +135,7 @@ struct clsOriya::LegacySink {
 
     void sign(char16_t c) {
         if (!out.empty() && out.back() == kHasanta) out.pop_back();
-        PackedKey key;
-        key.push(c);
-        conv.appendKeyGlyph(key, std::u16string_view(&c, 1), out);
+        if (c < 128) out += conv.signGlyphs_[c];  // sign letters are ASCII
     }
     void copy(char16_t c) { out.push_back(c); }
     void appendPhalas(const Cluster& cl) {

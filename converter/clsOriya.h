@@ -93,6 +93,7 @@ private:
     // Fixed lookups the scan makes again and again, resolved once in init.
     GlyphString vowelSigns_[128];
     bool signHasPlaceholder_[128] = {};
+    GlyphString signGlyphs_[128];  // a sign letter on its own
     GlyphString phalaGlyphs_[128];
     GlyphString reph_;
     GlyphString hasanta_;
