@@ -63,6 +63,7 @@ public:
     std::map<std::u16string, std::u16string> vowelSigns;    // vowel sign ("" inherent) -> keys
     std::vector<std::pair<std::u16string, std::u16string>> signs;  // longest first
     std::u16string separator;  // a character the normalisation drops last: stops a rewrite
+    std::size_t longestPiece = 1;  // in consonants
     std::u16string virama;     // the explicit virama
 
 private:
@@ -149,6 +150,10 @@ Spellings::Spellings(const clsOriya& engine) {
     for (const NormalisationStep& step : kFlapLetterSteps) {
         const std::u16string form = comparableOdia(engine.romanToUnicode(std::u16string(step.find) + u"a"));
         if (isConsonantCluster(form) && !pieces.count(form)) pieces.emplace(form, spellingOf(step.replace));
+    }
+    for (const auto& [form, spelling] : pieces) {
+        const auto consonants = static_cast<std::size_t>(std::count(form.begin(), form.end(), kOdiaVirama)) + 1;
+        longestPiece = std::max(longestPiece, consonants);
     }
     std::stable_sort(signs.begin(), signs.end(),
                      [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
@@ -239,16 +244,24 @@ std::size_t Writer::consonantCluster(std::u16string_view text, std::size_t i) {
     }
     const std::u16string_view odia = text.substr(start, i - start);
 
+    const std::size_t m = units.size();
+    // The piece for units [from, to), looked up once: no row is longer than the table's.
+    std::vector<const std::u16string*> found(m * m, nullptr);
+    std::vector<bool> looked(m * m, false);
     auto piece = [&](std::size_t from, std::size_t to) -> const std::u16string* {
+        const std::size_t at = from * m + (to - 1);
+        if (looked[at]) return found[at];
+        looked[at] = true;
+        if (to - from > s_.longestPiece) return nullptr;
         std::u16string form;
         for (std::size_t k = from; k < to; ++k) {
             if (k > from) form.push_back(kOdiaVirama);
             form += units[k];
         }
         const auto it = s_.pieces.find(form);
-        return it == s_.pieces.end() ? nullptr : &it->second;
+        found[at] = it == s_.pieces.end() ? nullptr : &it->second;
+        return found[at];
     };
-    const std::size_t m = units.size();
     std::vector<std::u16string> clusters;
     // The fewest pieces (a conjunct row where there is one), then the plainest spelling; a
     // nasal before another consonant may be spelt "n", as the scheme reads it.
