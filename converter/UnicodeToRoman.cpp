@@ -168,6 +168,9 @@ Spellings::Spellings(const clsOriya& engine) {
 struct Token {
     std::u16string odia;
     std::vector<std::u16string> spellings;  // the natural one first; the Odia itself last
+    // A syllable whose other spellings are made only when the natural one is not enough: its
+    // place in the text.
+    std::size_t lazyAt = std::u16string::npos;
 };
 
 class Writer {
@@ -181,10 +184,11 @@ public:
 
 private:
     void tokenise(std::u16string_view text);
-    std::size_t consonantCluster(std::u16string_view text, std::size_t i);
+    std::size_t consonantCluster(std::u16string_view text, std::size_t i, bool allSpellings);
     void addToken(std::u16string_view odia, std::vector<std::u16string> spellings);
-    void writeSegment(std::size_t from, std::size_t to, std::u16string& out) const;
-    std::u16string spellOneByOne(std::size_t from, std::size_t to, std::size_t context) const;
+    void allSpellings(std::size_t k);
+    void writeSegment(std::size_t from, std::size_t to, std::u16string& out);
+    std::u16string spellOneByOne(std::size_t from, std::size_t to, std::size_t context);
     bool converts(const std::u16string& roman, const std::u16string& odia) const {
         const std::u16string back = throughLegacy_ ? legacyToUnicode(engine_, engine_.romanToOdia(roman))
                                                    : engine_.romanToUnicode(roman);
@@ -194,6 +198,7 @@ private:
     const clsOriya& engine_;
     const Spellings& s_;
     bool throughLegacy_ = false;
+    std::u16string text_;  // the text being written, in its comparable form
     std::vector<Token> tokens_;
 };
 
@@ -212,7 +217,7 @@ void Writer::addToken(std::u16string_view odia, std::vector<std::u16string> spel
 }
 
 // A consonant cluster with its vowel sign, virama or inherent vowel; returns its end.
-std::size_t Writer::consonantCluster(std::u16string_view text, std::size_t i) {
+std::size_t Writer::consonantCluster(std::u16string_view text, std::size_t i, bool allSpellings) {
     const std::size_t start = i;
     std::vector<std::u16string> units;
     auto unitAt = [&](std::size_t& k) {
@@ -300,6 +305,11 @@ std::size_t Writer::consonantCluster(std::u16string_view text, std::size_t i) {
         clusters.push_back(c);
     };
     fewestPieces(true);
+    if (!allSpellings && !clusters.empty()) {
+        addToken(odia, {clusters.front() + vowel});
+        tokens_.back().lazyAt = start;
+        return i;
+    }
     fewestPieces(false);
     // Letter by letter: with "n" for a nasal before another consonant, as a writer would type
     // it; plainly; and joined by the explicit virama, so that no conjunct row can take them.
@@ -334,7 +344,7 @@ void Writer::tokenise(std::u16string_view text) {
     while (i < text.size()) {
         const char16_t c = text[i];
         if (isConsonant(c)) {
-            i = consonantCluster(text, i);
+            i = consonantCluster(text, i, false);
             continue;
         }
         bool matched = false;
@@ -373,11 +383,20 @@ void Writer::tokenise(std::u16string_view text) {
 // be) that keeps the text converted right: the text from `context` tokens before it, or from
 // the segment's start when `context` is 0. Rewrites reach only a few characters, so a short
 // context finds the same spellings without converting a long word again and again.
-std::u16string Writer::spellOneByOne(std::size_t from, std::size_t to, std::size_t context) const {
+void Writer::allSpellings(std::size_t k) {
+    if (tokens_[k].lazyAt == std::u16string::npos) return;
+    consonantCluster(text_, tokens_[k].lazyAt, true);
+    tokens_[k].spellings = std::move(tokens_.back().spellings);
+    tokens_[k].lazyAt = std::u16string::npos;
+    tokens_.pop_back();
+}
+
+std::u16string Writer::spellOneByOne(std::size_t from, std::size_t to, std::size_t context) {
     std::vector<std::u16string> chosen;
     chosen.reserve(to - from);
     std::u16string roman, odia;
     for (std::size_t k = from; k < to; ++k) {
+        allSpellings(k);
         const Token& t = tokens_[k];
         std::u16string piece;
         bool done = false;
@@ -417,7 +436,7 @@ std::u16string Writer::spellOneByOne(std::size_t from, std::size_t to, std::size
 
 // Tokens [from, to): the natural spellings when they convert back as they should, else one by
 // one (see above).
-void Writer::writeSegment(std::size_t from, std::size_t to, std::u16string& out) const {
+void Writer::writeSegment(std::size_t from, std::size_t to, std::u16string& out) {
     constexpr std::size_t kContext = 6;
     constexpr std::size_t kLongestRecheck = 200;
     std::u16string roman, odia;
@@ -438,10 +457,10 @@ void Writer::writeSegment(std::size_t from, std::size_t to, std::u16string& out)
 }
 
 std::u16string Writer::write(std::u16string_view odia) {
-    const std::u16string text = comparableOdia(odia);
-    tokenise(text);
+    text_ = comparableOdia(odia);
+    tokenise(text_);
     std::u16string out;
-    out.reserve(text.size() * 2);
+    out.reserve(text_.size() * 2);
     // Words are checked on their own, each with the white space after it, which the
     // normalisation reads ("k " gives "ka "); no rewrite reaches past white space.
     std::size_t from = 0;
