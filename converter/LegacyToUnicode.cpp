@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <unordered_map>
+#include <array>
 #include <vector>
 
 #include "FlapLetters.h"
+#include "Windows1252.h"
 #include "clsOriya.h"
 
 namespace tamberlo {
@@ -35,7 +36,8 @@ public:
 
 private:
     std::vector<Glyph> glyphs_;
-    std::unordered_map<char16_t, std::vector<const Glyph*>> byFirst_;  // longest first
+    // By the code of their first character (each code is a Windows-1252 character), longest first.
+    std::array<std::vector<const Glyph*>, 256> byFirst_;
     std::vector<const Glyph*> prebases_;
     std::vector<const Glyph*> signs_;
     char16_t inherent_ = u'a';
@@ -88,7 +90,7 @@ GlyphReader::GlyphReader(const clsOriya& engine) {
         glyphs_.push_back(std::move(g));
     }
     for (const Glyph& g : glyphs_) {
-        if (!g.codes.empty()) byFirst_[g.codes[0]].push_back(&g);
+        if (!g.codes.empty() && charToCp1252(g.codes[0]) >= 0) byFirst_[charToCp1252(g.codes[0])].push_back(&g);
         if (g.kind == Glyph::VowelSign && !g.before.empty()) {
             if (std::none_of(prebases_.begin(), prebases_.end(),
                              [&](const Glyph* p) { return p->before == g.before; })) {
@@ -98,7 +100,7 @@ GlyphReader::GlyphReader(const clsOriya& engine) {
         if (g.kind == Glyph::VowelSign) signs_.push_back(&g);
     }
     // Longest codes first; among equal codes the table's first row keeps its place.
-    for (auto& [first, list] : byFirst_) {
+    for (auto& list : byFirst_) {
         std::stable_sort(list.begin(), list.end(),
                          [](const Glyph* a, const Glyph* b) { return a->codes.size() > b->codes.size(); });
     }
@@ -107,9 +109,9 @@ GlyphReader::GlyphReader(const clsOriya& engine) {
 const Glyph* GlyphReader::at(std::u16string_view text, std::size_t i,
                              std::initializer_list<Glyph::Kind> kinds) const {
     if (i >= text.size()) return nullptr;
-    const auto it = byFirst_.find(text[i]);
-    if (it == byFirst_.end()) return nullptr;
-    for (const Glyph* g : it->second) {
+    const int code = charToCp1252(text[i]);
+    if (code < 0) return nullptr;
+    for (const Glyph* g : byFirst_[code]) {
         if (g->kind == Glyph::VowelSign && !g->before.empty()) continue;
         if (std::find(kinds.begin(), kinds.end(), g->kind) == kinds.end()) continue;
         if (text.substr(i, g->codes.size()) == g->codes) return g;
