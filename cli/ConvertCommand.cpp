@@ -33,16 +33,21 @@ constexpr std::size_t kFlushAt = 1 << 18;
 // Characters without a code listed by place in each file; the rest are only counted.
 constexpr std::size_t kListedPerFile = 10;
 
-LineConverter lineConverterFor(const clsOriya& engine, const Options& options) {
+// One line converted into a buffer the caller reuses from line to line.
+using LineConverterInto = std::function<void(std::u16string_view, std::u16string&)>;
+
+LineConverterInto lineConverterFor(const clsOriya& engine, const Options& options) {
     if (options.form.target == Target::Unicode) {
-        return [&engine](std::u16string_view line) { return engine.romanToUnicode(line); };
+        return [&engine](std::u16string_view line, std::u16string& out) {
+            engine.romanToUnicode(line, out);
+        };
     }
-    return [&engine](std::u16string_view line) { return engine.romanToOdia(line); };
+    return [&engine](std::u16string_view line, std::u16string& out) { engine.romanToOdia(line, out); };
 }
 
 // Converts one input line by line into `pending`, reporting what goes wrong. Returns true if
 // the whole input was read and every character could be written.
-bool convertInput(const std::string& name, const LineConverter& convert, OutputForm form,
+bool convertInput(const std::string& name, const LineConverterInto& convert, OutputForm form,
                   std::string& pending, const std::function<void()>& flush) {
     InputLines input;
     if (const std::string error = input.open(name); !error.empty()) {
@@ -51,6 +56,7 @@ bool convertInput(const std::string& name, const LineConverter& convert, OutputF
     }
     input.setBeforeWaiting(flush);
     std::u16string text;
+    std::u16string converted;
     std::vector<UnwritableCharacter> found;
     std::size_t lineNumber = 0;
     std::size_t unwritable = 0;
@@ -59,8 +65,9 @@ bool convertInput(const std::string& name, const LineConverter& convert, OutputF
     while (input.next(bytes, lineBreak)) {
         decodeLine(bytes, input.encoding(), text);
         const std::size_t listed = std::min(unwritable, kListedPerFile);
-        unwritable += convertLine(text, lineBreak, ++lineNumber, convert, form, pending, found,
-                                  kListedPerFile - listed);
+        convert(text, converted);
+        unwritable += writeConvertedLine(text, converted, lineBreak, ++lineNumber, form, pending,
+                                         found, kListedPerFile - listed);
         for (const UnwritableCharacter& c : found) report(describeUnwritable(name, c));
         found.clear();
         if (pending.size() >= kFlushAt) flush();
@@ -105,7 +112,7 @@ int runConvert(const std::vector<std::string>& args) {
 
     clsOriya engine;
     engine.init();
-    const LineConverter convert = lineConverterFor(engine, options);
+    const LineConverterInto convert = lineConverterFor(engine, options);
 
     OutputFile output(options.output);
     if (const std::error_code ec = output.open()) {

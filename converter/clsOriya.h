@@ -37,6 +37,11 @@ public:
     // ShowHelp events (romanToOdia does). Never fails.
     std::u16string romanToUnicode(std::u16string_view intext) const;
 
+    // The same conversions into a string the caller keeps (its contents are replaced), so
+    // that converting line after line reuses one buffer.
+    void romanToOdia(std::u16string_view intext, GlyphString& out) const;
+    void romanToUnicode(std::u16string_view intext, std::u16string& out) const;
+
     // Whether romanToUnicode writes the digits 0-9 as the Odia digits ୦-୯ (off by default).
     // romanToOdia always keeps the digits.
     void setOdiaDigits(bool on) { odiaDigits_ = on; }
