@@ -81,7 +81,10 @@ private:
 
     void AddGlyph(std::u16string_view key, GlyphString glyph, std::u16string_view unicode);
     void BuildGlyphTable();
-    void appendKeyGlyph(const PackedKey& key, std::u16string_view text, GlyphString& out) const;
+    // The glyphs of a cluster's key: its row's, or its letters' decomposition written into
+    // `scratch` (empty for a single letter without a row).
+    std::u16string_view keyGlyph(const PackedKey& key, std::u16string_view text,
+                                 GlyphString& scratch) const;
     void appendDecomposition(std::u16string_view key, GlyphString& out) const;
     void raiseShowHelp(const std::u16string& sChar) const;
 
