@@ -104,9 +104,18 @@ void scanLine(const ScanClasses& classes, const KeyIndex& keys, std::basic_strin
         cl.phalas.clear();
         cl.reph = false;
         // The end of the line counts as a vowel letter: gathering stops there too.
-        while (i + 1 < n && !(classes.of(static_cast<char16_t>(text[i + 1])) & ScanClasses::Vowel) &&
-               !endsCluster(classes, text, i + 1)) {
+        bool vowelNext = false;
+        while (i + 1 < n) {
             const char16_t x = static_cast<char16_t>(text[i + 1]);
+            const std::uint8_t xc = classes.of(x);
+            if (xc & ScanClasses::Vowel) {
+                vowelNext = true;
+                break;
+            }
+            if (xc == 0 && (classes.othersEndClusters ||
+                            otherCharacterLength(classes, text, i + 1) == 2)) {
+                break;  // as endsCluster
+            }
             if (cl.letters.size() == 1 && cl.letters[0] == u'r') {
                 cl.reph = true;
                 cl.letters.assign(1, x);
@@ -116,7 +125,7 @@ void scanLine(const ScanClasses& classes, const KeyIndex& keys, std::basic_strin
             } else {
                 const PackedKey grown = cl.key.with(x);
                 // A subjoined "t" has no form of its own: it joins the cluster as a letter.
-                if (keys.find(grown) >= 0 || !(classes.of(x) & ScanClasses::Phala) || x == u't') {
+                if (keys.find(grown) >= 0 || !(xc & ScanClasses::Phala) || x == u't') {
                     cl.letters.push_back(x);
                     cl.key = grown;
                     if (help) (*help)(cl.letters);
@@ -126,7 +135,7 @@ void scanLine(const ScanClasses& classes, const KeyIndex& keys, std::basic_strin
             }
             ++i;
         }
-        if (i + 1 < n && (classes.of(static_cast<char16_t>(text[i + 1])) & ScanClasses::Vowel)) {
+        if (vowelNext) {
             sink.syllable(cl, static_cast<char16_t>(text[i + 1]));
             i += 2;
         } else {

@@ -37,6 +37,11 @@ public:
     // ShowHelp events (romanToOdia does). Never fails.
     std::u16string romanToUnicode(std::u16string_view intext) const;
 
+    // The same conversions into a string the caller keeps (its contents are replaced), so
+    // that converting line after line reuses one buffer.
+    void romanToOdia(std::u16string_view intext, GlyphString& out) const;
+    void romanToUnicode(std::u16string_view intext, std::u16string& out) const;
+
     // Whether romanToUnicode writes the digits 0-9 as the Odia digits ୦-୯ (off by default).
     // romanToOdia always keeps the digits.
     void setOdiaDigits(bool on) { odiaDigits_ = on; }
@@ -76,7 +81,10 @@ private:
 
     void AddGlyph(std::u16string_view key, GlyphString glyph, std::u16string_view unicode);
     void BuildGlyphTable();
-    void appendKeyGlyph(const PackedKey& key, std::u16string_view text, GlyphString& out) const;
+    // The glyphs of a cluster's key: its row's, or its letters' decomposition written into
+    // `scratch` (empty for a single letter without a row).
+    std::u16string_view keyGlyph(const PackedKey& key, std::u16string_view text,
+                                 GlyphString& scratch) const;
     void appendDecomposition(std::u16string_view key, GlyphString& out) const;
     void raiseShowHelp(const std::u16string& sChar) const;
 
