@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 
 #include "FlapLetters.h"
 #include "GlyphTable.h"
@@ -59,11 +60,17 @@ void clsOriya::init() {
         bool found = false;
         if (classes_.ascii[c] & ScanClasses::Vowel) {
             vowelSigns_[c] = getKeyChar(std::u16string(1, c) + u"matra", found);
+            signHasPlaceholder_[c] = vowelSigns_[c].find(kPlaceholder) != GlyphString::npos;
         }
         found = false;
         if (classes_.ascii[c] & ScanClasses::Phala) {
             phalaGlyphs_[c] = getKeyChar(std::u16string(1, c) + u"phala", found);
         }
+    }
+    for (char16_t c = 0; c < 128; ++c) {
+        if (!(classes_.ascii[c] & ScanClasses::Sign)) continue;
+        const int row = index_.find(std::u16string_view(&c, 1));
+        if (row >= 0) signGlyphs_[c] = GlyphValues_[row];
     }
     bool found = false;
     reph_ = getKeyChar(u"ref", found);
@@ -72,6 +79,10 @@ void clsOriya::init() {
 
     unicodeClasses_ = classes_;
     unicodeClasses_.extraConsonants = {kFlapDaMarker, kFlapDhaMarker};
+    // In Unicode every character the user typed shows: one that is no letter of the scheme
+    // closes the cluster before it instead of vanishing into it.
+    unicodeClasses_.othersEndClusters = true;
+    unicodeClasses_.escape = kLiteralMarker;
     unicodeForms_.build(index_, UnicodeValues_, classes_);
 }
 
@@ -101,14 +112,13 @@ void clsOriya::appendDecomposition(std::u16string_view key, GlyphString& out) co
 }
 
 // getKeyChar for a key the scan built, with a cleared found flag.
-void clsOriya::appendKeyGlyph(const PackedKey& key, std::u16string_view text,
-                              GlyphString& out) const {
+std::u16string_view clsOriya::keyGlyph(const PackedKey& key, std::u16string_view text,
+                                       GlyphString& scratch) const {
     const int row = key.valid() ? index_.find(key) : -1;
-    if (row >= 0) {
-        out += GlyphValues_[row];
-    } else if (text.size() >= 2) {
-        appendDecomposition(text, out);
-    }
+    if (row >= 0) return GlyphValues_[static_cast<std::size_t>(row)];
+    scratch.clear();
+    if (text.size() >= 2) appendDecomposition(text, scratch);
+    return scratch;
 }
 
 std::u16string clsOriya::normalise(std::u16string_view intext) const {
@@ -122,74 +132,172 @@ std::span<const NormalisationStep> clsOriya::normalisationSteps(Rendering render
     return kNormalisationSteps;
 }
 
+// Writes the glyphs into `out` through a pointer: `out` is kept longer than what was written
+// (the room for the next glyphs) and cut to size by finish().
 struct clsOriya::LegacySink {
+    LegacySink(const clsOriya& conv, GlyphString& out, std::size_t expected) : conv(conv), out(out) {
+        out.resize(std::max<std::size_t>(expected, 16));
+    }
+
     const clsOriya& conv;
     GlyphString& out;
-    GlyphString clusterGlyph;
+    std::size_t size = 0;  // units written
+    GlyphString scratch;
+
+    void room(std::size_t more) {
+        if (size + more > out.size()) out.resize(std::max(out.size() * 2, size + more));
+    }
+    void put(char16_t c) {
+        room(1);
+        out.data()[size++] = c;
+    }
+    void put(std::u16string_view glyphs) {
+        room(glyphs.size());
+        char16_t* o = out.data() + size;
+        for (char16_t g : glyphs) *o++ = g;
+        size += glyphs.size();
+    }
+    void finish() { out.resize(size); }
 
     void sign(char16_t c) {
-        if (!out.empty() && out.back() == kHasanta) out.pop_back();
-        PackedKey key;
-        key.push(c);
-        conv.appendKeyGlyph(key, std::u16string_view(&c, 1), out);
+        if (size > 0 && out[size - 1] == kHasanta) --size;
+        if (c < 128) put(conv.signGlyphs_[c]);  // sign letters are ASCII
     }
-    void copy(char16_t c) { out.push_back(c); }
+    void copy(char16_t c) { put(c); }
     void appendPhalas(const Cluster& cl) {
-        for (char16_t p : cl.phalas) out += conv.phalaGlyphs_[p];
+        for (char16_t p : cl.phalas) put(conv.phalaGlyphs_[p]);
     }
     void syllable(const Cluster& cl, char16_t vowel) {
         const GlyphString& sign = conv.vowelSigns_[vowel];
-        if (sign.find(kPlaceholder) != GlyphString::npos) {
-            clusterGlyph.clear();
-            conv.appendKeyGlyph(cl.key, cl.letters, clusterGlyph);
+        const std::u16string_view cluster = conv.keyGlyph(cl.key, cl.letters, scratch);
+        if (conv.signHasPlaceholder_[vowel]) {
             for (char16_t g : sign) {
-                if (g == kPlaceholder) out += clusterGlyph; else out.push_back(g);
+                if (g == kPlaceholder) put(cluster); else put(g);
             }
             appendPhalas(cl);
         } else {
-            conv.appendKeyGlyph(cl.key, cl.letters, out);
+            put(cluster);
             appendPhalas(cl);
-            out += sign;
+            put(sign);
         }
-        if (cl.reph) out += conv.reph_;
+        if (cl.reph) put(conv.reph_);
     }
     void finalCluster(const Cluster& cl) {
-        conv.appendKeyGlyph(cl.key, cl.letters, out);
-        out += conv.hasanta_;
+        put(conv.keyGlyph(cl.key, cl.letters, scratch));
+        put(conv.hasanta_);
     }
 };
+
+namespace {
+
+// The normalised line of each conversion on this thread, kept between calls so that line
+// after line needs no new memory. A conversion started from inside another one (a ShowHelp
+// listener converting) finds it taken and uses a string of its own.
+struct LineBuffer {
+    std::u16string text;
+    bool taken = false;
+};
+thread_local LineBuffer lineBuffer;
+
+// Holds the thread's line buffer, or a string of its own when that is taken.
+class ScratchLine {
+public:
+    ScratchLine() : held_(!lineBuffer.taken) {
+        if (held_) {
+            lineBuffer.taken = true;
+            lineBuffer.text.clear();
+        }
+    }
+    ScratchLine(const ScratchLine&) = delete;
+    ScratchLine& operator=(const ScratchLine&) = delete;
+    ~ScratchLine() {
+        if (!held_) return;
+        lineBuffer.taken = false;
+        // A very long line's memory is not kept for the short lines that usually follow.
+        if (lineBuffer.text.capacity() > kKeptUnits) std::u16string().swap(lineBuffer.text);
+    }
+    std::u16string& text() { return held_ ? lineBuffer.text : own_; }
+
+private:
+    static constexpr std::size_t kKeptUnits = 1 << 16;
+    bool held_;
+    std::u16string own_;
+};
+
+}  // namespace
 
 template <class Sink>
 void clsOriya::convertLine(Rendering rendering, std::u16string_view intext, Sink& sink,
                            const HelpFn* help) const {
     const bool unicode = rendering == Rendering::Unicode;
-    std::u16string line(intext);
-    (unicode ? unicodeNormaliser_ : normaliser_).apply(line);
+    const Normaliser& normaliser = unicode ? unicodeNormaliser_ : normaliser_;
+    ScratchLine scratch;
+    std::u16string& line = scratch.text();
+    std::u16string_view input = intext;
+    // Marking changes only a colon or a character outside ASCII, which the ASCII path refuses.
+    if (unicode && intext.find(u':') != std::u16string_view::npos) {
+        markUnicodeInput(intext, line);
+        input = line;
+    }
+    std::optional<std::string_view> ascii = normaliser.applyToAscii(input);
+    if (!ascii && unicode && input.data() == intext.data()) {
+        markUnicodeInput(intext, line);
+        input = line;
+    }
+    if (ascii) {
+        // Plain widening, which the compiler vectorises; the few bytes that stand for
+        // characters a step wrote are put right after.
+        line.resize(ascii->size());
+        unsigned char high = 0;
+        for (std::size_t i = 0; i < ascii->size(); ++i) {
+            const auto b = static_cast<unsigned char>((*ascii)[i]);
+            line[i] = b;
+            high |= b;
+        }
+        if (high & 0x80) {
+            for (char16_t& c : line) {
+                if (c >= 0x80) c = normaliser.wide(static_cast<unsigned char>(c));
+            }
+        }
+    } else {
+        if (input.data() != line.data()) line.assign(input);
+        normaliser.apply(line);
+    }
     scanLine(unicode ? unicodeClasses_ : classes_, index_, std::u16string_view(line), sink, help);
 }
 
 GlyphString clsOriya::romanToOdia(std::u16string_view intext) const {
-    try {
-        GlyphString out;
-        out.reserve(intext.size() + intext.size() / 2);
-        LegacySink sink{*this, out, {}};
-        convertLine(Rendering::Legacy, intext, sink, listeners_.empty() ? nullptr : &helpFn_);
-        return out;
-    } catch (const std::bad_alloc&) {
-        return {};
-    }
+    GlyphString out;
+    romanToOdia(intext, out);
+    return out;
 }
 
 std::u16string clsOriya::romanToUnicode(std::u16string_view intext) const {
+    std::u16string out;
+    romanToUnicode(intext, out);
+    return out;
+}
+
+void clsOriya::romanToOdia(std::u16string_view intext, GlyphString& out) const {
+    out.clear();
     try {
-        std::u16string out;
+        LegacySink sink(*this, out, intext.size() + intext.size() / 2);
+        convertLine(Rendering::Legacy, intext, sink, listeners_.empty() ? nullptr : &helpFn_);
+        sink.finish();
+    } catch (const std::bad_alloc&) {
+        out.clear();
+    }
+}
+
+void clsOriya::romanToUnicode(std::u16string_view intext, std::u16string& out) const {
+    out.clear();
+    try {
         out.reserve(intext.size() + intext.size() / 2);
-        UnicodeSink sink(unicodeForms_, out);
+        UnicodeSink sink(unicodeForms_, out, odiaDigits_);
         convertLine(Rendering::Unicode, intext, sink, nullptr);
         sink.finish();
-        return out;
     } catch (const std::bad_alloc&) {
-        return {};
+        out.clear();
     }
 }
 

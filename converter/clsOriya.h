@@ -38,6 +38,16 @@ public:
     // ShowHelp events (romanToOdia does). Never fails.
     std::u16string romanToUnicode(std::u16string_view intext) const;
 
+    // The same conversions into a string the caller keeps (its contents are replaced), so
+    // that converting line after line reuses one buffer.
+    void romanToOdia(std::u16string_view intext, GlyphString& out) const;
+    void romanToUnicode(std::u16string_view intext, std::u16string& out) const;
+
+    // Whether romanToUnicode writes the digits 0-9 as the Odia digits ୦-୯ (off by default).
+    // romanToOdia always keeps the digits.
+    void setOdiaDigits(bool on) { odiaDigits_ = on; }
+    bool odiaDigits() const { return odiaDigits_; }
+
     // The scan events of a line as a rendering receives them, so that the renderings can be
     // checked against each other.
     enum class Rendering { Legacy, Unicode };
@@ -55,6 +65,11 @@ public:
     const std::u16string& VowelList() const { return VowelList_; }
     const std::u16string& PhalaList() const { return PhalaList_; }
 
+    // What the reverse conversions read the tables with: the scan's character classes and the
+    // Unicode rendering's forms.
+    const ScanClasses& scanClasses() const { return classes_; }
+    const UnicodeForms& unicodeForms() const { return unicodeForms_; }
+
     // The normalised form of a line, as the scan sees it.
     std::u16string normalise(std::u16string_view intext) const;
     // The normalisation steps a rendering applies, in order (read by the keyboard map).
@@ -69,7 +84,10 @@ private:
 
     void AddGlyph(std::u16string_view key, GlyphString glyph, std::u16string_view unicode);
     void BuildGlyphTable();
-    void appendKeyGlyph(const PackedKey& key, std::u16string_view text, GlyphString& out) const;
+    // The glyphs of a cluster's key: its row's, or its letters' decomposition written into
+    // `scratch` (empty for a single letter without a row).
+    std::u16string_view keyGlyph(const PackedKey& key, std::u16string_view text,
+                                 GlyphString& scratch) const;
     void appendDecomposition(std::u16string_view key, GlyphString& out) const;
     void raiseShowHelp(const std::u16string& sChar) const;
 
@@ -85,6 +103,8 @@ private:
     ScanClasses classes_;
     // Fixed lookups the scan makes again and again, resolved once in init.
     GlyphString vowelSigns_[128];
+    bool signHasPlaceholder_[128] = {};
+    GlyphString signGlyphs_[128];  // a sign letter on its own
     GlyphString phalaGlyphs_[128];
     GlyphString reph_;
     GlyphString hasanta_;
@@ -93,6 +113,7 @@ private:
     Normaliser unicodeNormaliser_;
     ScanClasses unicodeClasses_;
     UnicodeForms unicodeForms_;
+    bool odiaDigits_ = false;
 
     std::vector<std::pair<int, ShowHelpListener>> listeners_;
     int nextListenerId_ = 1;
