@@ -11,6 +11,7 @@
 #include "DocumentRegistry.h"
 #include "EngineText.h"
 #include "LiveOutput.h"
+#include "OdiaOutputPane.h"
 #include "clsOriya.h"
 
 namespace {
@@ -54,7 +55,7 @@ frmNotePad::frmNotePad(DocumentHost& host, QWidget* parent) : QWidget(parent), h
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(0, 0, 321, 473);
 
-    txtOutput = new TextPane(this);
+    txtOutput = new OdiaOutputPane(this);
     txtOutput->setObjectName(QStringLiteral("txtOutput"));
     txtOutput->setGeometry(336, 0, 401, 473);
     txtOutput->setLocked(true);
