@@ -16,16 +16,15 @@
 
 namespace {
 
-const QString kOutputFont = QStringLiteral("OR-TTSarala");
 const QString kUnicodeOutputFont = QStringLiteral("Lohit Odia");
 constexpr qreal kOutputFontSize = 20.25;
 
 // The legacy codes read as Latin letters in any other font; say where the readable view is.
 QString legacyOutputTooltip() {
-    if (QFontDatabase::families().contains(kOutputFont)) return {};
+    if (QFontDatabase::families().contains(frmNotePad::kLegacyFont)) return {};
     return QStringLiteral("The %1 font is not installed, so these glyph codes show as other "
                           "letters. Options > Unicode Odia shows the text in Unicode Odia.")
-        .arg(kOutputFont);
+        .arg(frmNotePad::kLegacyFont);
 }
 
 // A menu caption shows "&" as an access key; a font name must show as it is.
@@ -59,7 +58,7 @@ frmNotePad::frmNotePad(DocumentHost& host, QWidget* parent) : QWidget(parent), h
     txtOutput->setObjectName(QStringLiteral("txtOutput"));
     txtOutput->setGeometry(336, 0, 401, 473);
     txtOutput->setLocked(true);
-    QFont outputFont(kOutputFont);
+    QFont outputFont(frmNotePad::kLegacyFont);
     outputFont.setPointSizeF(kOutputFontSize);
     outputFont.setBold(false);
     txtOutput->setFont(outputFont);
@@ -120,7 +119,7 @@ void frmNotePad::buildOptionsMenu() {
 void frmNotePad::setUnicodeOutput(bool on) {
     if (on == unicode_) return;
     unicode_ = on;
-    txtOutput->setFontName(on ? kUnicodeOutputFont : kOutputFont);
+    txtOutput->setFontName(on ? kUnicodeOutputFont : frmNotePad::kLegacyFont);
     txtOutput->setToolTip(on ? QString() : legacyOutputTooltip());
     if (importing_) {
         live_->setConverterOnly(lineConverter(*converter_, on));

@@ -61,6 +61,9 @@ public:
 
     tamberlo::clsOriya& Converter() { return *converter_; }
 
+    // The font whose code positions the legacy glyph codes are.
+    static inline const QString kLegacyFont = QStringLiteral("OR-TTSarala");
+
     // The output pane shows Unicode Odia instead of the legacy font's glyph codes.
     bool unicodeOutput() const { return unicode_; }
     void setUnicodeOutput(bool on);

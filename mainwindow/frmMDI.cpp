@@ -79,6 +79,8 @@ void frmMDI::startUp() {
     first->subWindow()->show();
     first->setImporting(false);
     first->Text1->setText(kPlaceholder);
+    // Selected, so that the first keystroke replaces it.
+    first->Text1->selectAll();
     state_.registry.DocumentStates[1].IsModified = false;
     LoadRecentFileMenus();
     state_.search.SearchDirection = 1;
@@ -119,6 +121,7 @@ void frmMDI::NewDocument() {
     doc->Tag = QString::number(slot);
     doc->setCaption(QStringLiteral("Untitled:%1").arg(slot));
     doc->Text1->setText(kPlaceholder);
+    doc->Text1->selectAll();
     state_.registry.DocumentStates[slot].IsModified = false;
     doc->subWindow()->show();
     mdiArea_->setActiveSubWindow(doc->subWindow());

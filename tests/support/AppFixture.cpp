@@ -13,8 +13,11 @@ void clearStoredSettings() {
     settings.sync();
 }
 
+void AppFixture::storeStartSettings() { QSettings().setValue(QStringLiteral("Options/UnicodeOutput"), false); }
+
 void AppFixture::SetUp() {
     clearStoredSettings();
+    storeStartSettings();
     mdi = std::make_unique<frmMDI>(ui);
     mdi->startUp();
     mdi->activateWindow();
