@@ -16,7 +16,6 @@
 
 namespace {
 
-const QString kUnicodeOutputFont = QStringLiteral("Lohit Odia");
 constexpr qreal kOutputFontSize = 20.25;
 
 // The legacy codes read as Latin letters in any other font; say where the readable view is.
@@ -114,18 +113,24 @@ void frmNotePad::buildOptionsMenu() {
     mnuOptionsToolbar->setCheckable(true);
     mnuOptionsUnicode = mnuOptions->addAction(QStringLiteral("&Unicode Odia"));
     mnuOptionsUnicode->setCheckable(true);
+    mnuOptionsOdiaFont = mnuOptions->addAction(QStringLiteral("Odia &Font..."));
 }
 
 void frmNotePad::setUnicodeOutput(bool on) {
     if (on == unicode_) return;
     unicode_ = on;
-    txtOutput->setFontName(on ? kUnicodeOutputFont : frmNotePad::kLegacyFont);
+    txtOutput->setFontName(on ? odiaFont_ : frmNotePad::kLegacyFont);
     txtOutput->setToolTip(on ? QString() : legacyOutputTooltip());
     if (importing_) {
         live_->setConverterOnly(lineConverter(*converter_, on));
     } else {
         live_->setConverter(lineConverter(*converter_, on));
     }
+}
+
+void frmNotePad::setOdiaFont(const QString& family) {
+    odiaFont_ = family;
+    if (unicode_) txtOutput->setFontName(family);
 }
 
 void frmNotePad::buildWindowMenu() {

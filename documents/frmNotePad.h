@@ -67,6 +67,10 @@ public:
     // The output pane shows Unicode Odia instead of the legacy font's glyph codes.
     bool unicodeOutput() const { return unicode_; }
     void setUnicodeOutput(bool on);
+    // The font of the Unicode view.
+    static inline const QString kDefaultOdiaFont = QStringLiteral("Lohit Odia");
+    QString odiaFont() const { return odiaFont_; }
+    void setOdiaFont(const QString& family);
 
     // The pane that has, or last had, the focus in this window; nullptr when that is not a pane.
     TextPane* focusedPane() const;
@@ -113,6 +117,7 @@ public:
     std::vector<QAction*> mnuFontName;
     QAction* mnuOptionsToolbar = nullptr;
     QAction* mnuOptionsUnicode = nullptr;
+    QAction* mnuOptionsOdiaFont = nullptr;
 
     QMenu* mnuWindow = nullptr;
     QAction* mnuWindowCascade = nullptr;
@@ -142,6 +147,7 @@ private:
     LiveOutput* live_ = nullptr;
     bool importing_ = false;
     bool unicode_ = false;
+    QString odiaFont_ = kDefaultOdiaFont;
     bool closeConfirmed_ = false;
     std::vector<QAction*> windowListActions_;
 };

@@ -13,4 +13,6 @@ struct AppState {
     bool EditButtonsHidden = false;
     // The output panes show Unicode Odia; remembered in the settings store.
     bool UnicodeOutput = false;
+    // The font of the Unicode view; remembered.
+    QString OdiaFont;
 };

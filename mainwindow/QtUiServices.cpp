@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace {
@@ -68,6 +69,16 @@ void QtUiServices::setBusy(bool busy) {
         --busyDepth_;
         QApplication::restoreOverrideCursor();
     }
+}
+
+std::optional<QString> QtUiServices::chooseOdiaFont(QWidget* parent, const QStringList& families,
+                                                    const QString& current) {
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(parent, QStringLiteral("Odia Font"),
+                                                 QStringLiteral("Font of the Odia text:"), families,
+                                                 qMax(0, families.indexOf(current)), false, &ok);
+    if (!ok || chosen.isEmpty()) return std::nullopt;
+    return chosen;
 }
 
 void QtUiServices::endProcess() { QCoreApplication::exit(0); }

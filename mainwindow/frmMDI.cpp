@@ -74,6 +74,7 @@ void frmMDI::startUp() {
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     state_.registry.reset();
     state_.UnicodeOutput = storedUnicodeOutput();
+    state_.OdiaFont = storedOdiaFont();
     frmNotePad* first = state_.registry.window(1);
     first->Tag = QStringLiteral("1");
     first->subWindow()->show();
@@ -100,7 +101,9 @@ frmNotePad* frmMDI::createDocumentWindow(int /*slot*/) {
                 doc->mnuOptionsUnicode->setChecked(state_.UnicodeOutput);
             });
     connect(doc->mnuOptionsUnicode, &QAction::triggered, this, &frmMDI::ToggleUnicodeOutput);
+    if (!state_.OdiaFont.isEmpty()) doc->setOdiaFont(state_.OdiaFont);
     doc->setUnicodeOutput(state_.UnicodeOutput);
+    connect(doc->mnuOptionsOdiaFont, &QAction::triggered, this, [this, doc] { ChooseOdiaFont(doc); });
     connect(doc->mnuOptionsToolbar, &QAction::triggered, this, [this, doc] { ToggleToolbar(doc); });
     connect(doc->mnuWindowCascade, &QAction::triggered, this, [this] { Arrange(0); });
     connect(doc->mnuWindowTile, &QAction::triggered, this, [this] { Arrange(1); });

@@ -48,6 +48,10 @@ public:
     // Options > Unicode Odia: turns the Unicode output of every document window over.
     void ToggleUnicodeOutput();
     static bool storedUnicodeOutput();
+    // Options > Odia Font: asks for the Unicode view's font among those that can show Odia, and
+    // gives it to every document window.
+    void ChooseOdiaFont(QWidget* parent);
+    static QString storedOdiaFont();
 
     // The closing protocol of the document windows.
     bool queryUnload(frmNotePad& window) override;

@@ -1,0 +1,35 @@
+// Options > Odia Font: one font for the Unicode view of every document window, kept across runs.
+#include <QFontDatabase>
+#include <QSettings>
+
+#include "UiServices.h"
+#include "frmMDI.h"
+
+namespace {
+
+const QString kFontKey = QStringLiteral("Options/OdiaFont");
+
+QStringList odiaFontFamilies() { return QFontDatabase::families(QFontDatabase::Oriya); }
+
+}  // namespace
+
+QString frmMDI::storedOdiaFont() {
+    const QString stored = QSettings().value(kFontKey).toString();
+    // A font removed since it was chosen gives way to the default.
+    if (stored.isEmpty() || !odiaFontFamilies().contains(stored)) return frmNotePad::kDefaultOdiaFont;
+    return stored;
+}
+
+void frmMDI::ChooseOdiaFont(QWidget* parent) {
+    const QStringList families = odiaFontFamilies();
+    if (families.isEmpty()) {
+        ui_.messageBox(parent, QStringLiteral("No installed font can show Odia."), kAppTitle, UiServices::Buttons::Ok,
+                       UiServices::Icon::None);
+        return;
+    }
+    const std::optional<QString> chosen = ui_.chooseOdiaFont(parent, families, state_.OdiaFont);
+    if (!chosen || !families.contains(*chosen)) return;
+    state_.OdiaFont = *chosen;
+    QSettings().setValue(kFontKey, state_.OdiaFont);
+    state_.registry.forEachOpen([this](int, frmNotePad* window) { window->setOdiaFont(state_.OdiaFont); });
+}
