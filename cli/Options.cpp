@@ -11,10 +11,53 @@ bool parseTarget(std::string_view value, Target& target) {
         target = Target::Legacy;
     } else if (value == "unicode") {
         target = Target::Unicode;
+    } else if (value == "roman") {
+        target = Target::Roman;
     } else {
         return false;
     }
     return true;
+}
+
+bool parseSource(std::string_view value, Source& source) {
+    if (value == "roman") {
+        source = Source::Roman;
+    } else if (value == "unicode") {
+        source = Source::Unicode;
+    } else if (value == "legacy") {
+        source = Source::Legacy;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+Target defaultTarget(Source source) {
+    switch (source) {
+    case Source::Unicode: return Target::Roman;
+    case Source::Legacy: return Target::Unicode;
+    case Source::Roman: break;
+    }
+    return Target::Legacy;
+}
+
+const char* nameOf(Target t) {
+    return t == Target::Legacy ? "legacy" : t == Target::Unicode ? "unicode" : "roman";
+}
+
+bool sameForm(Source source, Target target) {
+    return (source == Source::Roman && target == Target::Roman) ||
+           (source == Source::Unicode && target == Target::Unicode) ||
+           (source == Source::Legacy && target == Target::Legacy);
+}
+
+// Every option that takes a value, in each of its spellings.
+bool takesValue(std::string_view name) {
+    static constexpr std::string_view kWithValue[] = {"-o", "--output", "--to", "--from"};
+    for (std::string_view n : kWithValue) {
+        if (n == name) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -27,6 +70,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         return parsed;
     };
     bool optionsEnded = false;
+    bool targetGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (optionsEnded || arg == "-" || !arg.starts_with('-')) {
@@ -45,9 +89,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             name = arg.substr(0, 2);
             value = arg.substr(2);
         }
-        const bool takesValue = name == "-o" || name == "--output" || name == "--to";
-        if (!takesValue && value) return fail("unknown option '" + arg + "'");
-        if (takesValue && !value) {
+        const bool needsValue = takesValue(name);
+        if (!needsValue && value) return fail("unknown option '" + arg + "'");
+        if (needsValue && !value) {
             if (i + 1 == args.size()) return fail("option '" + name + "' needs a value");
             value = args[++i];
         }
@@ -65,20 +109,34 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             o.output = *value;
         } else if (name == "--to") {
             if (!parseTarget(*value, o.form.target)) {
-                return fail("unknown target '" + *value + "' for --to (use legacy or unicode)");
+                return fail("unknown target '" + *value + "' for --to (use legacy, unicode or roman)");
             }
+            targetGiven = true;
+        } else if (name == "--from") {
+            if (!parseSource(*value, o.source)) {
+                return fail("unknown source '" + *value + "' for --from (use roman, unicode or legacy)");
+            }
+        } else if (name == "--odia-digits") {
+            o.odiaDigits = true;
         } else {
             return fail("unknown option '" + arg + "'");
         }
+    }
+    if (!targetGiven) o.form.target = defaultTarget(o.source);
+    if (sameForm(o.source, o.form.target)) {
+        const std::string form = nameOf(o.form.target);
+        return fail("--from " + form + " --to " + form + " converts nothing");
     }
     return parsed;
 }
 
 const std::string& usageText() {
     static const std::string text =
-        "Usage: tamberlo-convert [--hex] [--to legacy|unicode] [-o OUTPUT] [FILE...]\n"
+        "Usage: tamberlo-convert [--from roman|unicode|legacy] [--to legacy|unicode|roman]\n"
+        "                        [--odia-digits] [--hex] [-o OUTPUT] [FILE...]\n"
         "Converts Roman phonetic Odia into the glyph codes of the legacy OR-TTSarala font,\n"
-        "or into Unicode Odia.\n"
+        "or into Unicode Odia; and back: Unicode Odia or legacy codes into Roman input, or\n"
+        "legacy codes into Unicode Odia.\n"
         "\n"
         "Reads each FILE in order, or standard input when there is none or FILE is \"-\",\n"
         "and writes the conversion to standard output or to OUTPUT. A file that is valid\n"
@@ -89,6 +147,7 @@ const std::string& usageText() {
         "Options:\n"
         "  -o, --output OUTPUT  write to OUTPUT, replacing it only when the whole run\n"
         "                       succeeds; after any error OUTPUT is left untouched\n"
+        "                       (a pipe or device is written into directly)\n"
         "      --hex            write each line's codes as space-separated upper-case hex:\n"
         "                       two digits for a glyph code, and for a copied character\n"
         "                       that has none its Unicode code point in three digits or\n"
@@ -96,6 +155,14 @@ const std::string& usageText() {
         "      --to legacy      glyph codes of the legacy font, one byte each (default)\n"
         "      --to unicode     Unicode Odia (NFC) in UTF-8; with --hex, its code points\n"
         "                       in four digits or more (\"ka\" gives 0B15)\n"
+        "      --to roman       Roman input of the scheme in UTF-8, which converts back to\n"
+        "                       the same Odia (what it cannot spell is copied as it is)\n"
+        "      --from roman     the input is Roman phonetic Odia (default; --to legacy)\n"
+        "      --from unicode   the input is Unicode Odia (default --to roman)\n"
+        "      --from legacy    the input is legacy font codes, as Windows-1252 bytes or the\n"
+        "                       same characters in UTF-8 (default --to unicode)\n"
+        "                       --from and --to must differ\n"
+        "      --odia-digits    Unicode Odia is written with the digits \xE0\xAD\xA6-\xE0\xAD\xAF for 0-9\n"
         "  -h, --help           show this help and exit\n"
         "      --version        show the version and exit\n"
         "      --               end of options: what follows are file names\n"
@@ -103,7 +170,8 @@ const std::string& usageText() {
         "A copied character that has no 8-bit code cannot be written as a byte. It is left\n"
         "out and reported as FILE:LINE:COLUMN, where LINE and COLUMN count from 1, COLUMN\n"
         "counts the characters (Unicode code points) of the input line, and standard input\n"
-        "is named \"-\". --hex can write every character.\n"
+        "is named \"-\". The first 10 in each file are listed, the rest counted. --hex\n"
+        "can write every character.\n"
         "\n"
         "Exit status: 0 on success; 1 if a file could not be read or written or a character\n"
         "had no code; 2 for a bad command line.\n";

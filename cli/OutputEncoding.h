@@ -9,7 +9,7 @@
 
 namespace tamberlo::cli {
 
-enum class Target { Legacy, Unicode };
+enum class Target { Legacy, Unicode, Roman };  // Roman: the scheme's input, in UTF-8
 
 struct OutputForm {
     Target target = Target::Legacy;

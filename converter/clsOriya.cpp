@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 
 #include "FlapLetters.h"
 #include "GlyphTable.h"
@@ -59,6 +60,7 @@ void clsOriya::init() {
         bool found = false;
         if (classes_.ascii[c] & ScanClasses::Vowel) {
             vowelSigns_[c] = getKeyChar(std::u16string(1, c) + u"matra", found);
+            signHasPlaceholder_[c] = vowelSigns_[c].find(kPlaceholder) != GlyphString::npos;
         }
         found = false;
         if (classes_.ascii[c] & ScanClasses::Phala) {
@@ -72,6 +74,10 @@ void clsOriya::init() {
 
     unicodeClasses_ = classes_;
     unicodeClasses_.extraConsonants = {kFlapDaMarker, kFlapDhaMarker};
+    // In Unicode every character the user typed shows: one that is no letter of the scheme
+    // closes the cluster before it instead of vanishing into it.
+    unicodeClasses_.othersEndClusters = true;
+    unicodeClasses_.escape = kLiteralMarker;
     unicodeForms_.build(index_, UnicodeValues_, classes_);
 }
 
@@ -134,7 +140,7 @@ struct clsOriya::LegacySink {
     }
     void syllable(const Cluster& cl, char16_t vowel) {
         const GlyphString& sign = conv.vowelSigns_[vowel];
-        if (sign.find(kPlaceholder) != GlyphString::npos) {
+        if (conv.signHasPlaceholder_[vowel]) {
             clusterGlyph.clear();
             conv.appendKeyGlyph(cl.key, cl.letters, clusterGlyph);
             for (char16_t g : sign) {
@@ -158,8 +164,38 @@ template <class Sink>
 void clsOriya::convertLine(Rendering rendering, std::u16string_view intext, Sink& sink,
                            const HelpFn* help) const {
     const bool unicode = rendering == Rendering::Unicode;
-    std::u16string line(intext);
-    (unicode ? unicodeNormaliser_ : normaliser_).apply(line);
+    const Normaliser& normaliser = unicode ? unicodeNormaliser_ : normaliser_;
+    std::u16string line;
+    std::u16string_view input = intext;
+    // Marking changes only a colon or a character outside ASCII, which the ASCII path refuses.
+    if (unicode && intext.find(u':') != std::u16string_view::npos) {
+        markUnicodeInput(intext, line);
+        input = line;
+    }
+    std::optional<std::string_view> ascii = normaliser.applyToAscii(input);
+    if (!ascii && unicode && input.data() == intext.data()) {
+        markUnicodeInput(intext, line);
+        input = line;
+    }
+    if (ascii) {
+        // Plain widening, which the compiler vectorises; the few bytes that stand for
+        // characters a step wrote are put right after.
+        line.resize(ascii->size());
+        unsigned char high = 0;
+        for (std::size_t i = 0; i < ascii->size(); ++i) {
+            const auto b = static_cast<unsigned char>((*ascii)[i]);
+            line[i] = b;
+            high |= b;
+        }
+        if (high & 0x80) {
+            for (char16_t& c : line) {
+                if (c >= 0x80) c = normaliser.wide(static_cast<unsigned char>(c));
+            }
+        }
+    } else {
+        if (input.data() != line.data()) line.assign(input);
+        normaliser.apply(line);
+    }
     scanLine(unicode ? unicodeClasses_ : classes_, index_, std::u16string_view(line), sink, help);
 }
 
@@ -179,7 +215,7 @@ std::u16string clsOriya::romanToUnicode(std::u16string_view intext) const {
     try {
         std::u16string out;
         out.reserve(intext.size() + intext.size() / 2);
-        UnicodeSink sink(unicodeForms_, out);
+        UnicodeSink sink(unicodeForms_, out, odiaDigits_);
         convertLine(Rendering::Unicode, intext, sink, nullptr);
         sink.finish();
         return out;

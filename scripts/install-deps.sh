@@ -8,10 +8,15 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-lohit-orya fonts-samyak-orya fonts-dejavu-core
   xvfb xauth
+  aspell aspell-or  # the Odia word list the reverse conversions are measured on
 )
 # `install-deps.sh screenshot`: also what the screenshot script drives the editor with.
 if [ "${1:-}" = screenshot ]; then
   packages+=(xdotool imagemagick)
+fi
+# `install-deps.sh bench`: also GNU time, which the benchmark scripts read peak memory from.
+if [ "${1:-}" = bench ]; then
+  packages+=(time)
 fi
 
 missing=()
