@@ -114,6 +114,8 @@ void frmNotePad::buildOptionsMenu() {
     mnuOptionsUnicode = mnuOptions->addAction(QStringLiteral("&Unicode Odia"));
     mnuOptionsUnicode->setCheckable(true);
     mnuOptionsOdiaFont = mnuOptions->addAction(QStringLiteral("Odia &Font..."));
+    mnuOptionsOdiaDigits = mnuOptions->addAction(QStringLiteral("Odia &Digits"));
+    mnuOptionsOdiaDigits->setCheckable(true);
 }
 
 void frmNotePad::setUnicodeOutput(bool on) {
@@ -131,6 +133,20 @@ void frmNotePad::setUnicodeOutput(bool on) {
 void frmNotePad::setOdiaFont(const QString& family) {
     odiaFont_ = family;
     if (unicode_) txtOutput->setFontName(family);
+}
+
+bool frmNotePad::odiaDigits() const { return converter_->odiaDigits(); }
+
+void frmNotePad::setOdiaDigits(bool on) {
+    if (on == converter_->odiaDigits()) return;
+    converter_->setOdiaDigits(on);
+    // Only the Unicode rendering writes digits differently.
+    if (!unicode_) return;
+    if (importing_) {
+        live_->markStale();
+    } else {
+        live_->rebuild();
+    }
 }
 
 void frmNotePad::buildWindowMenu() {

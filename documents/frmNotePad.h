@@ -71,6 +71,9 @@ public:
     static inline const QString kDefaultOdiaFont = QStringLiteral("Lohit Odia");
     QString odiaFont() const { return odiaFont_; }
     void setOdiaFont(const QString& family);
+    // The Unicode view writes Odia digits for 0 to 9.
+    bool odiaDigits() const;
+    void setOdiaDigits(bool on);
 
     // The pane that has, or last had, the focus in this window; nullptr when that is not a pane.
     TextPane* focusedPane() const;
@@ -118,6 +121,7 @@ public:
     QAction* mnuOptionsToolbar = nullptr;
     QAction* mnuOptionsUnicode = nullptr;
     QAction* mnuOptionsOdiaFont = nullptr;
+    QAction* mnuOptionsOdiaDigits = nullptr;
 
     QMenu* mnuWindow = nullptr;
     QAction* mnuWindowCascade = nullptr;

@@ -15,4 +15,6 @@ struct AppState {
     bool UnicodeOutput = false;
     // The font of the Unicode view; remembered.
     QString OdiaFont;
+    // The Unicode view writes Odia digits; remembered.
+    bool OdiaDigits = false;
 };

@@ -1,4 +1,5 @@
-// Options > Odia Font: one font for the Unicode view of every document window, kept across runs.
+// Options > Odia Font and Odia Digits: one choice for the Unicode view of every document window,
+// kept across runs.
 #include <QFontDatabase>
 #include <QSettings>
 
@@ -8,6 +9,7 @@
 namespace {
 
 const QString kFontKey = QStringLiteral("Options/OdiaFont");
+const QString kDigitsKey = QStringLiteral("Options/OdiaDigits");
 
 QStringList odiaFontFamilies() { return QFontDatabase::families(QFontDatabase::Oriya); }
 
@@ -32,4 +34,15 @@ void frmMDI::ChooseOdiaFont(QWidget* parent) {
     state_.OdiaFont = *chosen;
     QSettings().setValue(kFontKey, state_.OdiaFont);
     state_.registry.forEachOpen([this](int, frmNotePad* window) { window->setOdiaFont(state_.OdiaFont); });
+}
+
+bool frmMDI::storedOdiaDigits() { return QSettings().value(kDigitsKey, false).toBool(); }
+
+void frmMDI::ToggleOdiaDigits() {
+    state_.OdiaDigits = !state_.OdiaDigits;
+    QSettings().setValue(kDigitsKey, state_.OdiaDigits);
+    state_.registry.forEachOpen([this](int, frmNotePad* window) {
+        window->setOdiaDigits(state_.OdiaDigits);
+        window->mnuOptionsOdiaDigits->setChecked(state_.OdiaDigits);
+    });
 }

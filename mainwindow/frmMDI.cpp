@@ -75,6 +75,7 @@ void frmMDI::startUp() {
     state_.registry.reset();
     state_.UnicodeOutput = storedUnicodeOutput();
     state_.OdiaFont = storedOdiaFont();
+    state_.OdiaDigits = storedOdiaDigits();
     frmNotePad* first = state_.registry.window(1);
     first->Tag = QStringLiteral("1");
     first->subWindow()->show();
@@ -99,9 +100,12 @@ frmNotePad* frmMDI::createDocumentWindow(int /*slot*/) {
             [this, doc] {
                 syncToolbarMark(doc->mnuOptionsToolbar);
                 doc->mnuOptionsUnicode->setChecked(state_.UnicodeOutput);
+                doc->mnuOptionsOdiaDigits->setChecked(state_.OdiaDigits);
             });
     connect(doc->mnuOptionsUnicode, &QAction::triggered, this, &frmMDI::ToggleUnicodeOutput);
     if (!state_.OdiaFont.isEmpty()) doc->setOdiaFont(state_.OdiaFont);
+    doc->setOdiaDigits(state_.OdiaDigits);
+    connect(doc->mnuOptionsOdiaDigits, &QAction::triggered, this, &frmMDI::ToggleOdiaDigits);
     doc->setUnicodeOutput(state_.UnicodeOutput);
     connect(doc->mnuOptionsOdiaFont, &QAction::triggered, this, [this, doc] { ChooseOdiaFont(doc); });
     connect(doc->mnuOptionsToolbar, &QAction::triggered, this, [this, doc] { ToggleToolbar(doc); });

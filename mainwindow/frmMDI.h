@@ -52,6 +52,9 @@ public:
     // gives it to every document window.
     void ChooseOdiaFont(QWidget* parent);
     static QString storedOdiaFont();
+    // Options > Odia Digits: turns Odia digits in the Unicode view of every document window over.
+    void ToggleOdiaDigits();
+    static bool storedOdiaDigits();
 
     // The closing protocol of the document windows.
     bool queryUnload(frmNotePad& window) override;
