@@ -141,6 +141,9 @@ OdiaOutputPane::OdiaOutputPane(QWidget* parent) : TextPane(parent) {
     doc->setDocumentLayout(layout_);
     setDocument(doc);
     updateSpacing();
+    // Qt repaints a changed selection over the text lines' own heights only; the bands reach
+    // further, so a selection that goes or comes repaints the view.
+    connect(this, &QPlainTextEdit::selectionChanged, viewport(), qOverload<>(&QWidget::update));
 }
 
 void OdiaOutputPane::updateSpacing() {

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QTextLayout>
 
 #include "AppFixture.h"
@@ -156,6 +158,35 @@ TEST_P(OutputPaneInkTest, SelectingKeepsEveryMark) {
     ASSERT_TRUE(highlighted) << "nothing was shown selected";
     ASSERT_GT(plainInk, 0);
     EXPECT_EQ(lost, 0) << "of " << plainInk << " ink pixels";
+}
+
+// What a widget was asked to paint.
+class PaintedRegion : public QObject {
+public:
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+TEST_P(OutputPaneInkTest, ASelectionThatGoesIsRepaintedWhole) {
+    pane->setText(text());
+    pane->selectAll();
+    QApplication::processEvents();
+    const QRect inked = [&] {
+        const InkRows rows = inkRows(render(), qRgb(255, 255, 255));
+        return QRect(0, rows.top, pane->viewport()->width(), rows.height());
+    }();
+    PaintedRegion painted;
+    pane->viewport()->installEventFilter(&painted);
+    pane->setSelStart(0);
+    QApplication::processEvents();
+    pane->viewport()->removeEventFilter(&painted);
+    // Of the part on screen (the pane is larger than its window here).
+    const QRegion shown = QRegion(inked) & pane->viewport()->visibleRegion();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE((shown - painted.region).isEmpty()) << "the old selection's bands were left as they were";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothRenderingsAtSeveralSizes, OutputPaneInkTest,
