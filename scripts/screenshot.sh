@@ -56,7 +56,7 @@ xdotool type --delay 20 'kShmii strii rtti'
 xdotool key Return
 xdotool type --delay 20 'pa.Dhibaa lekhibaa sundara'
 xdotool key Return
-xdotool type --delay 20 'gaa.n Thaakura dRuShTi'
+xdotool type --delay 20 'gaa.n Thaakura dRShTi'
 sleep 1
 mkdir -p "$(dirname "$out")"
 import -window "$window" "$out"
