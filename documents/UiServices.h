@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -28,6 +29,11 @@ public:
     virtual std::optional<QString> saveFileName(QWidget* parent, const QString& preset) = 0;
 
     virtual void setBusy(bool busy) = 0;
+
+    // Asks which of `families` (fonts that can show Odia) the Odia text should use, starting at
+    // `current`. Gives the chosen family, or nothing when the user cancelled.
+    virtual std::optional<QString> chooseOdiaFont(QWidget* parent, const QStringList& families,
+                                                  const QString& current) = 0;
 
     // Ends the run at once: no window is asked and nothing more runs.
     virtual void endProcess() = 0;

@@ -12,20 +12,19 @@
 #include "EditCommands.h"
 #include "EngineText.h"
 #include "LiveOutput.h"
+#include "OdiaOutputPane.h"
 #include "clsOriya.h"
 
 namespace {
 
-const QString kOutputFont = QStringLiteral("OR-TTSarala");
-const QString kUnicodeOutputFont = QStringLiteral("Lohit Odia");
 constexpr qreal kOutputFontSize = 20.25;
 
 // The legacy codes read as Latin letters in any other font; say where the readable view is.
 QString legacyOutputTooltip() {
-    if (QFontDatabase::families().contains(kOutputFont)) return {};
+    if (QFontDatabase::families().contains(frmNotePad::kLegacyFont)) return {};
     return QStringLiteral("The %1 font is not installed, so these glyph codes show as other "
                           "letters. Options > Unicode Odia shows the text in Unicode Odia.")
-        .arg(kOutputFont);
+        .arg(frmNotePad::kLegacyFont);
 }
 
 // A menu caption shows "&" as an access key; a font name must show as it is.
@@ -55,11 +54,11 @@ frmNotePad::frmNotePad(DocumentHost& host, QWidget* parent) : QWidget(parent), h
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(0, 0, 321, 473);
 
-    txtOutput = new TextPane(this);
+    txtOutput = new OdiaOutputPane(this);
     txtOutput->setObjectName(QStringLiteral("txtOutput"));
     txtOutput->setGeometry(336, 0, 401, 473);
     txtOutput->setLocked(true);
-    QFont outputFont(kOutputFont);
+    QFont outputFont(frmNotePad::kLegacyFont);
     outputFont.setPointSizeF(kOutputFontSize);
     outputFont.setBold(false);
     txtOutput->setFont(outputFont);
@@ -122,6 +121,9 @@ void frmNotePad::buildOptionsMenu() {
     mnuOptionsToolbar->setCheckable(true);
     mnuOptionsUnicode = mnuOptions->addAction(QStringLiteral("&Unicode Odia"));
     mnuOptionsUnicode->setCheckable(true);
+    mnuOptionsOdiaFont = mnuOptions->addAction(QStringLiteral("Odia &Font..."));
+    mnuOptionsOdiaDigits = mnuOptions->addAction(QStringLiteral("Odia &Digits"));
+    mnuOptionsOdiaDigits->setCheckable(true);
     mnuOptionsWordWrap = mnuOptions->addAction(QStringLiteral("&Word Wrap"));
     mnuOptionsWordWrap->setCheckable(true);
 }
@@ -135,13 +137,32 @@ void frmNotePad::setWordWrap(bool on) {
 void frmNotePad::setUnicodeOutput(bool on) {
     if (on == unicode_) return;
     unicode_ = on;
-    txtOutput->setFontName(on ? kUnicodeOutputFont : kOutputFont);
+    txtOutput->setFontName(on ? odiaFont_ : frmNotePad::kLegacyFont);
     txtOutput->setToolTip(on ? QString() : legacyOutputTooltip());
     txtOutput->setCopyFilter(on ? TextPane::CopyFilter(CleanUnicodeCopy) : TextPane::CopyFilter());
     if (importing_) {
         live_->setConverterOnly(lineConverter(*converter_, on));
     } else {
         live_->setConverter(lineConverter(*converter_, on));
+    }
+}
+
+void frmNotePad::setOdiaFont(const QString& family) {
+    odiaFont_ = family;
+    if (unicode_) txtOutput->setFontName(family);
+}
+
+bool frmNotePad::odiaDigits() const { return converter_->odiaDigits(); }
+
+void frmNotePad::setOdiaDigits(bool on) {
+    if (on == converter_->odiaDigits()) return;
+    converter_->setOdiaDigits(on);
+    // Only the Unicode rendering writes digits differently.
+    if (!unicode_) return;
+    if (importing_) {
+        live_->markStale();
+    } else {
+        live_->rebuild();
     }
 }
 

@@ -73,9 +73,19 @@ public:
 
     tamberlo::clsOriya& Converter() { return *converter_; }
 
+    // The font whose code positions the legacy glyph codes are.
+    static inline const QString kLegacyFont = QStringLiteral("OR-TTSarala");
+
     // The output pane shows Unicode Odia instead of the legacy font's glyph codes.
     bool unicodeOutput() const { return unicode_; }
     void setUnicodeOutput(bool on);
+    // The font of the Unicode view.
+    static inline const QString kDefaultOdiaFont = QStringLiteral("Lohit Odia");
+    QString odiaFont() const { return odiaFont_; }
+    void setOdiaFont(const QString& family);
+    // The Unicode view writes Odia digits for 0 to 9.
+    bool odiaDigits() const;
+    void setOdiaDigits(bool on);
 
     // The pane that has, or last had, the focus in this window; nullptr when that is not a pane.
     TextPane* focusedPane() const;
@@ -132,6 +142,8 @@ public:
     QAction* mnuOptionsToolbar = nullptr;
     QAction* mnuOptionsUnicode = nullptr;
     QAction* mnuOptionsWordWrap = nullptr;
+    QAction* mnuOptionsOdiaFont = nullptr;
+    QAction* mnuOptionsOdiaDigits = nullptr;
 
     QMenu* mnuWindow = nullptr;
     QAction* mnuWindowCascade = nullptr;
@@ -169,6 +181,7 @@ private:
     LiveOutput* live_ = nullptr;
     bool importing_ = false;
     bool unicode_ = false;
+    QString odiaFont_ = kDefaultOdiaFont;
     bool closeConfirmed_ = false;
     TextPane* lastPane_ = nullptr;
     std::vector<QAction*> windowListActions_;

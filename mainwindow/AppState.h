@@ -15,4 +15,8 @@ struct AppState {
     bool UnicodeOutput = false;
     // Both panes of every document window wrap long lines; remembered in the settings store.
     bool WordWrap = false;
+    // The font of the Unicode view; remembered.
+    QString OdiaFont;
+    // The Unicode view writes Odia digits; remembered.
+    bool OdiaDigits = false;
 };

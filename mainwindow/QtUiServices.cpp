@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
@@ -100,6 +101,16 @@ void QtUiServices::setBusy(bool busy) {
         --busyDepth_;
         QApplication::restoreOverrideCursor();
     }
+}
+
+std::optional<QString> QtUiServices::chooseOdiaFont(QWidget* parent, const QStringList& families,
+                                                    const QString& current) {
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(parent, QStringLiteral("Odia Font"),
+                                                 QStringLiteral("Font of the Odia text:"), families,
+                                                 qMax(0, families.indexOf(current)), false, &ok);
+    if (!ok || chosen.isEmpty()) return std::nullopt;
+    return chosen;
 }
 
 void QtUiServices::endProcess() { QCoreApplication::exit(0); }

@@ -11,6 +11,8 @@ public:
     std::optional<QString> openFileName(QWidget* parent, const QString& preset) override;
     std::optional<QString> saveFileName(QWidget* parent, const QString& preset) override;
     void setBusy(bool busy) override;
+    std::optional<QString> chooseOdiaFont(QWidget* parent, const QStringList& families,
+                                          const QString& current) override;
     void endProcess() override;
 
     // Where the file dialog starts: the folder it was last used in (settings "Options",

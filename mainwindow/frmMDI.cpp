@@ -83,12 +83,16 @@ void frmMDI::startUp() {
     state_.registry.reset();
     state_.UnicodeOutput = storedUnicodeOutput();
     state_.WordWrap = storedWordWrap();
+    state_.OdiaFont = storedOdiaFont();
+    state_.OdiaDigits = storedOdiaDigits();
     frmNotePad* first = state_.registry.window(1);
     first->Tag = QStringLiteral("1");
     first->subWindow()->show();
     first->setImporting(false);
     first->Text1->setText(kPlaceholder);
     first->MarkUnmodified();
+    // Selected, so that the first keystroke replaces it.
+    first->Text1->selectAll();
     LoadRecentFileMenus();
     state_.search.SearchDirection = 1;
     recovery_.OfferRestore();
@@ -112,11 +116,16 @@ frmNotePad* frmMDI::createDocumentWindow(int /*slot*/) {
                 syncToolbarMark(doc->mnuOptionsToolbar);
                 doc->mnuOptionsUnicode->setChecked(state_.UnicodeOutput);
                 doc->mnuOptionsWordWrap->setChecked(state_.WordWrap);
+                doc->mnuOptionsOdiaDigits->setChecked(state_.OdiaDigits);
             });
     connect(doc->mnuOptionsUnicode, &QAction::triggered, this, &frmMDI::ToggleUnicodeOutput);
+    if (!state_.OdiaFont.isEmpty()) doc->setOdiaFont(state_.OdiaFont);
+    doc->setOdiaDigits(state_.OdiaDigits);
+    connect(doc->mnuOptionsOdiaDigits, &QAction::triggered, this, &frmMDI::ToggleOdiaDigits);
     doc->setUnicodeOutput(state_.UnicodeOutput);
     connect(doc->mnuOptionsWordWrap, &QAction::triggered, this, &frmMDI::ToggleWordWrap);
     doc->setWordWrap(state_.WordWrap);
+    connect(doc->mnuOptionsOdiaFont, &QAction::triggered, this, [this, doc] { ChooseOdiaFont(doc); });
     connect(doc->mnuOptionsToolbar, &QAction::triggered, this, [this, doc] { ToggleToolbar(doc); });
     connect(doc->mnuWindowCascade, &QAction::triggered, this, [this] { Arrange(0); });
     connect(doc->mnuWindowTile, &QAction::triggered, this, [this] { Arrange(1); });
@@ -139,6 +148,7 @@ void frmMDI::NewDocument() {
     doc->setCaption(QStringLiteral("Untitled:%1").arg(slot));
     doc->Text1->setText(kPlaceholder);
     doc->MarkUnmodified();
+    doc->Text1->selectAll();
     doc->subWindow()->show();
     mdiArea_->setActiveSubWindow(doc->subWindow());
     picToolbar_->setEditButtonsVisible(true);

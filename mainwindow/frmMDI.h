@@ -69,6 +69,13 @@ public:
     // Keys chosen in the key map go in at the caret of the active document's input pane.
     void InsertKeysAtCaret(const QString& keys);
     frmKeyMap* keyMap() const { return keyMap_; }
+    // Options > Odia Font: asks for the Unicode view's font among those that can show Odia, and
+    // gives it to every document window.
+    void ChooseOdiaFont(QWidget* parent);
+    static QString storedOdiaFont();
+    // Options > Odia Digits: turns Odia digits in the Unicode view of every document window over.
+    void ToggleOdiaDigits();
+    static bool storedOdiaDigits();
 
     // The closing protocol of the document windows.
     bool queryUnload(frmNotePad& window) override;

@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-lohit-orya fonts-dejavu-core
+  fonts-lohit-orya fonts-samyak-orya fonts-dejavu-core
   xvfb xauth
   aspell aspell-or  # the Odia word list the reverse conversions are measured on
 )

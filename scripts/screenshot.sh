@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes the README's screenshot: the real editor on a virtual display, with Unicode Odia in the
-# output pane and a few lines typed into the input pane.
+# output pane and a few lines with tall stacks typed into the input pane.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -44,14 +44,19 @@ sleep 1
 xdotool windowmove "$window" 0 0 windowsize "$window" 1000 640
 xdotool windowfocus --sync "$window"
 sleep 0.5
-# The input pane of the first document: click into it, go to the end, type.
+# The first document's placeholder is selected: the first keystrokes replace it. Lines with tall
+# stacks (reph, phalas, signs below and above) show the output pane's line spacing.
 xdotool mousemove --window "$window" 120 200 click 1
-xdotool key ctrl+End Return
+xdotool key ctrl+a
 xdotool type --delay 20 'o.Diaa bhaaShaa'
 xdotool key Return
-xdotool type --delay 20 'aamara gaa.n Thaakura ghara'
+xdotool type --delay 20 'barShaa ghara tiaari'
+xdotool key Return
+xdotool type --delay 20 'kShmii strii rtti'
 xdotool key Return
 xdotool type --delay 20 'pa.Dhibaa lekhibaa sundara'
+xdotool key Return
+xdotool type --delay 20 'gaa.n Thaakura dRShTi'
 sleep 1
 mkdir -p "$(dirname "$out")"
 import -window "$window" "$out"

@@ -91,3 +91,57 @@ TEST_F(UnicodeOutputTest, LiveUpdateInUnicodeEqualsTheFullConversion) {
     key(d->Text1, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(d->txtOutput->text(), unicodeOf(d->Text1->text()));
 }
+
+namespace {
+
+// The very first start: nothing stored yet.
+class FirstStartTest : public AppFixture {
+protected:
+    void storeStartSettings() override {}
+    static bool legacyFontInstalled() { return QFontDatabase::families().contains(QStringLiteral("OR-TTSarala")); }
+};
+
+}  // namespace
+
+TEST_F(FirstStartTest, WithoutTheLegacyFontTheFirstStartShowsUnicodeAndStoresNothing) {
+    frmNotePad* d = doc(1);
+    const bool unicode = !legacyFontInstalled();
+    EXPECT_EQ(mdi->state().UnicodeOutput, unicode);
+    EXPECT_EQ(d->txtOutput->text(), unicode ? kUnicodePlaceholder : kLegacyPlaceholder);
+    EXPECT_EQ(d->txtOutput->fontName(), unicode ? QStringLiteral("Lohit Odia") : QStringLiteral("OR-TTSarala"));
+    emit d->mnuOptions->aboutToShow();
+    EXPECT_EQ(d->mnuOptionsUnicode->isChecked(), unicode);
+    EXPECT_FALSE(QSettings().contains(QStringLiteral("Options/UnicodeOutput")));
+}
+
+TEST_F(FirstStartTest, AChoiceOnceMadeOutlivesTheDefault) {
+    const bool first = mdi->state().UnicodeOutput;
+    emit doc(1)->mnuOptions->aboutToShow();
+    doc(1)->mnuOptionsUnicode->trigger();
+    EXPECT_EQ(QSettings().value(QStringLiteral("Options/UnicodeOutput")).toBool(), !first);
+    mdi.reset();
+    QApplication::processEvents();
+    mdi = std::make_unique<frmMDI>(ui);
+    mdi->startUp();
+    EXPECT_EQ(mdi->state().UnicodeOutput, !first);
+    EXPECT_EQ(doc(1)->txtOutput->text(), first ? kLegacyPlaceholder : kUnicodePlaceholder);
+}
+
+TEST_F(FirstStartTest, ThePlaceholderIsSelectedSoTheFirstKeystrokeReplacesIt) {
+    frmNotePad* first = doc(1);
+    activate(first);
+    mdi->NewDocument();
+    frmNotePad* second = doc(2);
+    for (frmNotePad* d : {second, first}) {
+        SCOPED_TRACE(d->caption().toStdString());
+        activate(d);
+        ASSERT_EQ(QApplication::focusWidget(), d->Text1);
+        EXPECT_EQ(d->Text1->selStart(), 0);
+        EXPECT_EQ(d->Text1->selLength(), 16);
+        EXPECT_EQ(d->Text1->selectedText(), QStringLiteral("eThaare lekhantu"));
+        EXPECT_FALSE(mdi->state().registry.DocumentStates[d->slot()].IsModified);
+        type(d->Text1, QStringLiteral("ka"));
+        EXPECT_EQ(d->Text1->text(), QStringLiteral("ka"));
+        EXPECT_EQ(d->txtOutput->text(), convertedOutput(QStringLiteral("ka"), mdi->state().UnicodeOutput));
+    }
+}

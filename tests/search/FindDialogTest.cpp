@@ -22,6 +22,11 @@ namespace {
 
 class FindDialogTest : public FirstDocumentFixture {
 protected:
+    // The caret before the placeholder with nothing selected, so the dialog opens empty.
+    void SetUp() override {
+        FirstDocumentFixture::SetUp();
+        d->Text1->setSelStart(0);
+    }
     SearchState& state() { return mdi->state().search; }
     void openFind(const std::function<void(frmFind&)>& drive) {
         whileFindIsOpen([this] { d->mnuSearchFind->trigger(); }, drive);

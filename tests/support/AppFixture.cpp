@@ -17,8 +17,11 @@ void clearStoredSettings() {
 
 void clearRecoveryCopies() { QDir(RecoveryStore::defaultFolder()).removeRecursively(); }
 
+void AppFixture::storeStartSettings() { QSettings().setValue(QStringLiteral("Options/UnicodeOutput"), false); }
+
 void AppFixture::SetUp() {
     clearStoredSettings();
+    storeStartSettings();
     clearRecoveryCopies();
     mdi = std::make_unique<frmMDI>(ui);
     mdi->startUp();

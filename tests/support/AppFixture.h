@@ -14,6 +14,10 @@ class AppFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The settings the program finds at start-up. By default those of a user who chose the legacy
+    // view, so that a test sees the glyph codes of the specified conversion; a fixture that tests
+    // the very first start stores nothing.
+    virtual void storeStartSettings();
 
     // The window of an open slot.
     frmNotePad* doc(int slot) const;

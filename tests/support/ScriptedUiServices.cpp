@@ -35,6 +35,19 @@ std::optional<QString> ScriptedUiServices::saveFileName(QWidget*, const QString&
     return nextFile(true, preset);
 }
 
+std::optional<QString> ScriptedUiServices::chooseOdiaFont(QWidget*, const QStringList& families,
+                                                          const QString& current) {
+    fontDialogs.push_back({families, current});
+    if (fontAnswers_.empty()) {
+        ADD_FAILURE() << "unexpected font dialog";
+        return std::nullopt;
+    }
+    const FileAnswer answer = fontAnswers_.front();
+    fontAnswers_.pop_front();
+    if (answer.cancelled) return std::nullopt;
+    return answer.path;
+}
+
 void ScriptedUiServices::setBusy(bool busy) {
     busyChanges.push_back(busy);
     busyDepth += busy ? 1 : -1;

@@ -22,6 +22,10 @@ public:
         bool save;
         QString preset;
     };
+    struct FontCall {
+        QStringList families;
+        QString current;
+    };
 
     // Answers, consumed in order.
     void answerMessage(Button button) { messageAnswers_.push_back(button); }
@@ -34,15 +38,21 @@ public:
     std::optional<QString> openFileName(QWidget* parent, const QString& preset) override;
     std::optional<QString> saveFileName(QWidget* parent, const QString& preset) override;
     void setBusy(bool busy) override;
+    void answerOdiaFont(std::optional<QString> family) {
+        fontAnswers_.push_back({!family.has_value(), family.value_or(QString())});
+    }
+    std::optional<QString> chooseOdiaFont(QWidget* parent, const QStringList& families,
+                                          const QString& current) override;
     void endProcess() override { ++endProcessCalls; }
 
     std::vector<MessageCall> messages;
     std::vector<DialogCall> dialogs;
+    std::vector<FontCall> fontDialogs;
     std::vector<bool> busyChanges;
     int endProcessCalls = 0;
     int busyDepth = 0;
 
-    bool allAnswersUsed() const { return messageAnswers_.empty() && fileAnswers_.empty(); }
+    bool allAnswersUsed() const { return messageAnswers_.empty() && fileAnswers_.empty() && fontAnswers_.empty(); }
 
 private:
     std::optional<QString> nextFile(bool save, const QString& preset);
@@ -52,4 +62,5 @@ private:
         QString path;
     };
     std::deque<FileAnswer> fileAnswers_;
+    std::deque<FileAnswer> fontAnswers_;
 };

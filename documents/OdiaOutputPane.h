@@ -1,0 +1,51 @@
+// OdiaOutputPane: the output pane. Odia stacks reach far above and below a font's stated ascent
+// and descent (a reph and ି over the letter, ୁ ୂ ୃ and phalas under it), so every text line here
+// gets a band tall enough for the ink of the font's tallest stacks, measured from the font
+// itself; the ink of a line stays inside its band. The selection is painted as whole bands,
+// backgrounds first and text on top, so no line's marks are painted over or clipped.
+#pragma once
+
+#include <QFont>
+
+#include "TextPane.h"
+
+class QPlainTextDocumentLayout;
+
+// Where text lines sit in a pane with a given font, in whole pixels.
+struct OutputLineSpacing {
+    int lineHeight = 0;  // from one band's top to the next
+    int baseline = 0;    // from a band's top to its baseline
+
+    bool operator==(const OutputLineSpacing&) const = default;
+
+    // Measured from the ink of the font's tallest stacks and signs (Odia, and the Latin-1
+    // characters that the legacy font's codes show as), as the pane would lay them out,
+    // including any fallback font that draws some of them.
+    static OutputLineSpacing forFont(const QFont& font);
+};
+
+class OdiaOutputPane : public TextPane {
+    Q_OBJECT
+public:
+    explicit OdiaOutputPane(QWidget* parent = nullptr);
+
+    OutputLineSpacing lineSpacing() const { return spacing_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void updateSpacing();
+    // A point in a band's empty part moved onto the band's text line, so that a click anywhere
+    // in a band hits that line at that x.
+    QMouseEvent onTextLine(const QMouseEvent* event) const;
+
+    class BandLayout;
+    BandLayout* layout_;
+    OutputLineSpacing spacing_;
+};
