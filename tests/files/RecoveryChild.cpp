@@ -19,6 +19,9 @@ public:
     }
     std::optional<QString> openFileName(QWidget*, const QString&) override { return std::nullopt; }
     std::optional<QString> saveFileName(QWidget*, const QString&) override { return std::nullopt; }
+    std::optional<QString> chooseOdiaFont(QWidget*, const QStringList&, const QString&) override {
+        return std::nullopt;
+    }
     void setBusy(bool) override {}
     void endProcess() override { QCoreApplication::exit(0); }
 };
