@@ -1,6 +1,7 @@
 #include "clsOriya.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <optional>
 
@@ -76,6 +77,8 @@ void clsOriya::init() {
     reph_ = getKeyChar(u"ref", found);
     found = false;
     hasanta_ = getKeyChar(u"hasanta", found);
+
+    buildLetterSyllables();
 
     unicodeClasses_ = classes_;
     unicodeClasses_.extraConsonants = {kFlapDaMarker, kFlapDhaMarker};
@@ -154,7 +157,14 @@ struct clsOriya::LegacySink {
     void put(std::u16string_view glyphs) {
         room(glyphs.size());
         char16_t* o = out.data() + size;
-        for (char16_t g : glyphs) *o++ = g;
+        // Nearly always one to three units: copied without a loop's set-up.
+        switch (glyphs.size()) {
+        case 3: o[2] = glyphs[2]; [[fallthrough]];
+        case 2: o[1] = glyphs[1]; [[fallthrough]];
+        case 1: o[0] = glyphs[0]; [[fallthrough]];
+        case 0: break;
+        default: std::memcpy(o, glyphs.data(), glyphs.size() * sizeof(char16_t));
+        }
         size += glyphs.size();
     }
     void finish() { out.resize(size); }
@@ -168,6 +178,15 @@ struct clsOriya::LegacySink {
         for (char16_t p : cl.phalas) put(conv.phalaGlyphs_[p]);
     }
     void syllable(const Cluster& cl, char16_t vowel) {
+        if (cl.letters.size() == 1 && cl.phalas.empty() && !cl.reph && cl.letters[0] < 128 &&
+            !conv.letterSyllables_.empty()) {
+            const std::uint8_t consonant = conv.consonantSlot_[cl.letters[0]];
+            const std::uint8_t v = conv.vowelSlot_[vowel];
+            if (consonant != kNoSlot && v != kNoSlot) {
+                put(conv.letterSyllables_[consonant * conv.vowelCount_ + v]);
+                return;
+            }
+        }
         const GlyphString& sign = conv.vowelSigns_[vowel];
         const std::u16string_view cluster = conv.keyGlyph(cl.key, cl.letters, scratch);
         if (conv.signHasPlaceholder_[vowel]) {
@@ -187,6 +206,33 @@ struct clsOriya::LegacySink {
         put(conv.hasanta_);
     }
 };
+
+void clsOriya::buildLetterSyllables() {
+    letterSyllables_.clear();
+    std::uint8_t consonants = 0;
+    std::uint8_t vowels = 0;
+    for (char16_t c = 0; c < 128; ++c) {
+        consonantSlot_[c] = (classes_.ascii[c] & ScanClasses::Consonant) ? consonants++ : kNoSlot;
+        vowelSlot_[c] = (classes_.ascii[c] & ScanClasses::Vowel) ? vowels++ : kNoSlot;
+    }
+    vowelCount_ = vowels;
+    // Written by the rendering itself (the table is still empty, so it takes the general way).
+    std::vector<GlyphString> syllables(std::size_t{consonants} * vowels);
+    for (char16_t c = 0; c < 128; ++c) {
+        if (consonantSlot_[c] == kNoSlot) continue;
+        Cluster cl;
+        cl.letters.assign(1, c);
+        cl.key.push(c);
+        for (char16_t v = 0; v < 128; ++v) {
+            if (vowelSlot_[v] == kNoSlot) continue;
+            GlyphString& glyphs = syllables[consonantSlot_[c] * vowelCount_ + vowelSlot_[v]];
+            LegacySink sink(*this, glyphs, 0);
+            sink.syllable(cl, v);
+            sink.finish();
+        }
+    }
+    letterSyllables_ = std::move(syllables);
+}
 
 namespace {
 

@@ -3,6 +3,7 @@
 // Read-only after init; one per document window.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -84,6 +85,7 @@ private:
 
     void AddGlyph(std::u16string_view key, GlyphString glyph, std::u16string_view unicode);
     void BuildGlyphTable();
+    void buildLetterSyllables();
     // The glyphs of a cluster's key: its row's, or its letters' decomposition written into
     // `scratch` (empty for a single letter without a row).
     std::u16string_view keyGlyph(const PackedKey& key, std::u16string_view text,
@@ -108,6 +110,13 @@ private:
     GlyphString phalaGlyphs_[128];
     GlyphString reph_;
     GlyphString hasanta_;
+    // The glyphs of every syllable of one consonant letter and a vowel letter (no phala, no
+    // reph), the most common case, as the legacy rendering writes them.
+    static constexpr std::uint8_t kNoSlot = 0xFF;
+    std::uint8_t consonantSlot_[128] = {};
+    std::uint8_t vowelSlot_[128] = {};
+    std::size_t vowelCount_ = 0;
+    std::vector<GlyphString> letterSyllables_;
 
     // The Unicode rendering reads the flapped letters as consonants (see FlapLetters.h).
     Normaliser unicodeNormaliser_;
