@@ -12,6 +12,9 @@ void frmNotePad::buildFileMenu() {
     mnuFileSave = mnuFile->addAction(QStringLiteral("&Save"));
     mnuFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFileSaveAs = mnuFile->addAction(QStringLiteral("Save &As..."));
+    mnuFileExport = mnuFile->addAction(QStringLiteral("&Export Odia..."));
+    mnuFilePrint = mnuFile->addAction(QStringLiteral("&Print..."));
+    mnuFilePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     mnuFSep = mnuFile->addSeparator();
     mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit"));
     mnuRecentFile = addRecentFileItems(mnuFile);

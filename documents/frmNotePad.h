@@ -88,6 +88,8 @@ public:
     QAction* mnuFileClose = nullptr;
     QAction* mnuFileSave = nullptr;
     QAction* mnuFileSaveAs = nullptr;
+    QAction* mnuFileExport = nullptr;
+    QAction* mnuFilePrint = nullptr;
     QAction* mnuFSep = nullptr;
     QAction* mnuFileExit = nullptr;
     std::vector<QAction*> mnuRecentFile;  // 0: separator, 1 to 5: the files

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <array>
 
 namespace {
 
@@ -58,6 +61,58 @@ std::optional<QString> QtUiServices::openFileName(QWidget* parent, const QString
 
 std::optional<QString> QtUiServices::saveFileName(QWidget* parent, const QString& preset) {
     return runFileDialog(parent, preset, QFileDialog::AcceptSave);
+}
+
+namespace {
+
+struct ExportFilter {
+    QString filter;
+    QString suffix;
+    UiServices::OdiaFileType type;
+};
+
+const std::array<ExportFilter, 4>& exportFilters() {
+    using Type = UiServices::OdiaFileType;
+    static const std::array<ExportFilter, 4> filters = {{
+        {QStringLiteral("Unicode Text (*.txt)"), QStringLiteral("txt"), Type::UnicodeText},
+        {QStringLiteral("Web Page (*.html *.htm)"), QStringLiteral("html"), Type::Html},
+        {QStringLiteral("PDF Document (*.pdf)"), QStringLiteral("pdf"), Type::Pdf},
+        {QStringLiteral("Legacy Font Codes (*.txt)"), QStringLiteral("txt"), Type::LegacyCodes},
+    }};
+    return filters;
+}
+
+}  // namespace
+
+std::optional<UiServices::ExportTarget> QtUiServices::exportFileName(QWidget* parent, const QString& preset) {
+    QFileDialog dialog(parent, QStringLiteral("Export Odia"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    QStringList filters;
+    for (const ExportFilter& f : exportFilters()) filters << f.filter;
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(exportFilters()[0].suffix);
+    // A typed name without an extension takes the one of the type in view.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        for (const ExportFilter& f : exportFilters()) {
+            if (f.filter == filter) dialog.setDefaultSuffix(f.suffix);
+        }
+    });
+    if (!preset.isEmpty()) dialog.selectFile(preset);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString chosen = dialog.selectedNameFilter();
+    for (const ExportFilter& f : exportFilters()) {
+        if (f.filter == chosen) return ExportTarget{dialog.selectedFiles().constFirst(), f.type};
+    }
+    return ExportTarget{dialog.selectedFiles().constFirst(), OdiaFileType::UnicodeText};
+}
+
+bool QtUiServices::printWithPreview(QWidget* parent, QPrinter& printer,
+                                    const std::function<void(QPrinter&)>& paint) {
+    QPrintPreviewDialog preview(&printer, parent);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&paint](QPrinter* target) { paint(*target); });
+    return preview.exec() == QDialog::Accepted;
 }
 
 void QtUiServices::setBusy(bool busy) {

@@ -10,6 +10,9 @@ public:
                       Icon icon) override;
     std::optional<QString> openFileName(QWidget* parent, const QString& preset) override;
     std::optional<QString> saveFileName(QWidget* parent, const QString& preset) override;
+    std::optional<ExportTarget> exportFileName(QWidget* parent, const QString& preset) override;
+    bool printWithPreview(QWidget* parent, QPrinter& printer,
+                          const std::function<void(QPrinter&)>& paint) override;
     void setBusy(bool busy) override;
     void endProcess() override;
 

@@ -92,6 +92,7 @@ frmNotePad* frmMDI::createDocumentWindow(int /*slot*/) {
     wireFileCommands(doc);
     wireEditCommands(doc);
     wireSearchCommands(doc);
+    wireOdiaCommands(doc);
     connect(doc->mnuOptions, &QMenu::aboutToShow, this,
             [this, doc] {
                 syncToolbarMark(doc->mnuOptionsToolbar);

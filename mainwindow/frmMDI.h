@@ -71,6 +71,7 @@ private:
     void wireFileCommands(frmNotePad* doc);
     void wireEditCommands(frmNotePad* doc);
     void wireSearchCommands(frmNotePad* doc);
+    void wireOdiaCommands(frmNotePad* doc);
     void wireRecentItems(const std::vector<QAction*>& items);
     void wireToolbar();
     // Brings the edit buttons back after the last document had closed.

@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-lohit-orya fonts-dejavu-core
   xvfb xauth
+  poppler-utils
 )
 # `install-deps.sh screenshot`: also what the screenshot script drives the editor with.
 if [ "${1:-}" = screenshot ]; then

@@ -344,9 +344,10 @@ TEST_F(OpenSaveTest, TheFileMenusAndTheirShortcuts) {
                      (a->shortcut().isEmpty() ? QString() : QLatin1Char('\t') + a->shortcut().toString());
     }
     EXPECT_EQ(items, (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...",
-                                  "-", "E&xit", "-", "RecentFile1", "RecentFile2", "RecentFile3", "RecentFile4",
+                                  "&Export Odia...", "&Print...\tCtrl+P", "-", "E&xit", "-", "RecentFile1",
+                                  "RecentFile2", "RecentFile3", "RecentFile4",
                                   "RecentFile5"}));
-    EXPECT_EQ(d->mnuFSep, d->mnuFile->actions().at(5));
+    EXPECT_EQ(d->mnuFSep, d->mnuFile->actions().at(7));
     ASSERT_EQ(d->mnuRecentFile.size(), 6u);
     for (QAction* item : d->mnuRecentFile) EXPECT_FALSE(item->isVisible());
     EXPECT_TRUE(d->mnuRecentFile[0]->isSeparator());

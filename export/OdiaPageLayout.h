@@ -1,0 +1,30 @@
+// Pages of Odia text, as the PDF export and the print-out lay them out: the document's lines as
+// paragraphs, wrapped at word boundaries, in the given font, with the page number at the foot.
+//
+// The glyphs are drawn as outlines. Beneath them each line's characters lie once more, in
+// logical order and in the font itself, painted fully transparent: a PDF maps every drawn glyph
+// back to at most one character, which loses conjuncts and puts prebase vowel signs first, so
+// the drawn glyphs carry no text and this layer is what a reader copies or searches.
+#pragma once
+
+#include <QFont>
+#include <QPageLayout>
+#include <QStringList>
+
+class QPagedPaintDevice;
+
+// A4 portrait with 20 mm margins: the page the PDF export writes, and the print-out's start.
+QPageLayout odiaPageLayout();
+
+struct OdiaPageStyle {
+    QFont font;
+    // The searchable text under the outlines (PDF); a printer needs only the outlines.
+    bool textLayer = true;
+};
+
+// Paints every page onto a device (a QPdfWriter or a QPrinter) whose page layout is set, and
+// gives the number of pages. Starts and ends its own painter; 0 when the device cannot paint.
+int paintOdiaPages(QPagedPaintDevice& device, const QStringList& lines, const OdiaPageStyle& style);
+
+// The font the Odia is shown in, at the size of the pages.
+QFont odiaPageFont(const QString& family);
