@@ -1,18 +1,27 @@
-// The flapped letters ଡ଼ and ଢ଼, which the legacy font cannot draw. In the Unicode rendering the
-// normalisation writes them as marker characters that the scan takes for consonant letters.
+// The flapped letters ଡ଼ and ଢ଼, which the legacy font cannot draw, and the other marker
+// characters of the Unicode rendering. The normalisation writes the flapped letters as marker
+// characters that the scan takes for consonant letters.
 #pragma once
 
 #include <array>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "Normalisation.h"
 
 namespace tamberlo {
 
-// Noncharacters, which Unicode keeps for a program's internal use: typed text has no reason to
-// hold them (if it does, the Unicode rendering reads them as these letters).
+// Noncharacters, which Unicode keeps for a program's internal use. Input may still hold them,
+// so before the Unicode rendering normalises a line, markUnicodeInput writes every input
+// character of this range as kLiteralMarker followed by the character: in the working line a
+// marker on its own can only come from the rendering itself, and no input collides with one.
 inline constexpr char16_t kFlapDaMarker = u'\uFDD0';   // ଡ଼
 inline constexpr char16_t kFlapDhaMarker = u'\uFDD1';  // ଢ଼
+inline constexpr char16_t kLiteralMarker = u'\uFDD2';  // the next unit is input, copied as it is
+inline constexpr char16_t kColonMarker = u'\uFDD3';    // a colon between two digits
+inline constexpr char16_t kFirstMarker = kFlapDaMarker;
+inline constexpr char16_t kLastMarker = kColonMarker;
 
 // The steps that read ".Dh"/"Dh." and ".D"/"D." as these letters, in place of the legacy steps
 // with the same find text (which give the copied "Z" and the letter of କ୍ଷ).
@@ -26,5 +35,11 @@ inline constexpr std::array<NormalisationStep, 4> kFlapLetterSteps = {{
 // The normalisation of the Unicode rendering: the legacy steps in the same order, with the
 // flap-letter steps put in place.
 std::span<const NormalisationStep, kNormalisationStepCount> unicodeNormalisationSteps();
+
+// The line as the Unicode rendering normalises it: input markers escaped (see above), and a
+// colon between two digits (0-9 or ୦-୯) written as kColonMarker, so that it stays a colon
+// instead of becoming the visarga. Every step of the normalisation reads and writes ASCII only,
+// so it never separates kLiteralMarker from the unit it escapes.
+void markUnicodeInput(std::u16string_view input, std::u16string& line);
 
 }  // namespace tamberlo

@@ -2,6 +2,8 @@
 // forms (phalas) and reph, a cluster ends at a vowel letter (its vowel sign) or at the end of
 // the line, sign letters stand on their own, everything else is copied. The scan decides; a
 // renderer (the Sink) writes the result, so every rendering shares the same decisions.
+// A character is a code point: a surrogate pair is never split, never joins a cluster and is
+// copied whole.
 #pragma once
 
 #include <array>
@@ -20,6 +22,11 @@ struct ScanClasses {
     std::array<std::uint8_t, 128> ascii{};
     // Extra consonant letters outside ASCII (used by renderings with letters of their own).
     std::u16string extraConsonants;
+    // When set, a character of no class ends a cluster (which closes as at the end of the line)
+    // and is then copied; when clear, it joins the cluster, as the legacy rendering reads it.
+    bool othersEndClusters = false;
+    // When set, this unit and the one after it are copied as one character.
+    char16_t escape = 0;
 
     std::uint8_t of(char16_t c) const {
         if (c < 128) return ascii[c];
@@ -36,6 +43,28 @@ struct Cluster {
 };
 
 using HelpFn = std::function<void(const std::u16string&)>;
+
+// The number of units of the character of no class at text[i]: two for a surrogate pair or an
+// escaped unit, else one.
+template <class Char>
+std::size_t otherCharacterLength(const ScanClasses& classes, std::basic_string_view<Char> text,
+                                 std::size_t i) {
+    if (i + 1 >= text.size()) return 1;
+    const auto c = static_cast<char16_t>(text[i]);
+    if (c >= 0xD800 && c <= 0xDBFF) {
+        const auto d = static_cast<char16_t>(text[i + 1]);
+        return d >= 0xDC00 && d <= 0xDFFF ? 2 : 1;
+    }
+    return classes.escape != 0 && c == classes.escape ? 2 : 1;
+}
+
+// Whether the character at text[i] ends a cluster being gathered before it.
+template <class Char>
+bool endsCluster(const ScanClasses& classes, std::basic_string_view<Char> text, std::size_t i) {
+    const std::uint8_t cc = classes.of(static_cast<char16_t>(text[i]));
+    if (cc != 0) return false;
+    return classes.othersEndClusters || otherCharacterLength(classes, text, i) == 2;
+}
 
 // The Sink's events behind an interface, for callers that only watch them.
 class ScanListener {
@@ -64,8 +93,9 @@ void scanLine(const ScanClasses& classes, const KeyIndex& keys, std::basic_strin
             continue;
         }
         if (!(cc & ScanClasses::Consonant)) {
-            sink.copy(c);
-            ++i;
+            const std::size_t length = otherCharacterLength(classes, text, i);
+            for (std::size_t k = 0; k < length; ++k) sink.copy(static_cast<char16_t>(text[i + k]));
+            i += length;
             continue;
         }
         cl.letters.assign(1, c);
@@ -74,7 +104,8 @@ void scanLine(const ScanClasses& classes, const KeyIndex& keys, std::basic_strin
         cl.phalas.clear();
         cl.reph = false;
         // The end of the line counts as a vowel letter: gathering stops there too.
-        while (i + 1 < n && !(classes.of(static_cast<char16_t>(text[i + 1])) & ScanClasses::Vowel)) {
+        while (i + 1 < n && !(classes.of(static_cast<char16_t>(text[i + 1])) & ScanClasses::Vowel) &&
+               !endsCluster(classes, text, i + 1)) {
             const char16_t x = static_cast<char16_t>(text[i + 1]);
             if (cl.letters.size() == 1 && cl.letters[0] == u'r') {
                 cl.reph = true;
@@ -95,7 +126,7 @@ void scanLine(const ScanClasses& classes, const KeyIndex& keys, std::basic_strin
             }
             ++i;
         }
-        if (i + 1 < n) {
+        if (i + 1 < n && (classes.of(static_cast<char16_t>(text[i + 1])) & ScanClasses::Vowel)) {
             sink.syllable(cl, static_cast<char16_t>(text[i + 1]));
             i += 2;
         } else {

@@ -142,8 +142,19 @@ void UnicodeSink::sign(char16_t c) {
 
 void UnicodeSink::copy(char16_t c) {
     afterW_ = false;
+    if (literalNext_) {
+        literalNext_ = false;
+    } else if (c == kLiteralMarker) {
+        literalNext_ = true;
+        return;
+    } else if (c == kColonMarker) {
+        c = u':';
+    } else if (odiaDigits_ && c >= u'0' && c <= u'9') {
+        c = static_cast<char16_t>(u'\u0B66' + (c - u'0'));
+    }
     out_.push_back(c);
-    if (c >= u'\u0B00' && c <= u'\u0B7F') copiedOdia_ = true;
+    // Odia digits take no part in the normal form.
+    if (c >= u'\u0B00' && c <= u'\u0B7F' && !(c >= u'\u0B66' && c <= u'\u0B6F')) copiedOdia_ = true;
 }
 
 void UnicodeSink::syllable(const Cluster& cl, char16_t vowel) {
@@ -158,12 +169,15 @@ void UnicodeSink::syllable(const Cluster& cl, char16_t vowel) {
     out_ += endsInConsonant(start) ? forms_.vowelSign(vowel) : forms_.letter(vowel);
 }
 
-// The end of the line, as in the legacy rendering: the consonants with a virama, without the
-// reph and phalas that wait for a vowel.
+// A cluster that no vowel follows (at the end of the line, or before a character that is no
+// letter): the whole cluster, reph and phalas included, closed by the virama, so that every
+// letter typed shows.
 void UnicodeSink::finalCluster(const Cluster& cl) {
     afterW_ = false;
     const std::size_t start = out_.size();
+    if (cl.reph) out_ += forms_.reph();
     appendConsonants(start, cl);
+    for (char16_t p : cl.phalas) join(start, forms_.phala(p));
     if (endsInConsonant(start)) out_.push_back(kOdiaVirama);
 }
 

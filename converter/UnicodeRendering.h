@@ -48,10 +48,12 @@ private:
     std::u16string_view reph_;
 };
 
-// The renderer the scan drives (see scanLine). Call finish() once the line is scanned.
+// The renderer the scan drives (see scanLine) over a line marked by markUnicodeInput. Call
+// finish() once the line is scanned. With odiaDigits, copied digits 0-9 are written as ୦-୯.
 class UnicodeSink {
 public:
-    UnicodeSink(const UnicodeForms& forms, std::u16string& out) : forms_(forms), out_(out) {}
+    UnicodeSink(const UnicodeForms& forms, std::u16string& out, bool odiaDigits = false)
+        : forms_(forms), out_(out), odiaDigits_(odiaDigits) {}
 
     void sign(char16_t c);
     void copy(char16_t c);
@@ -67,7 +69,9 @@ private:
 
     const UnicodeForms& forms_;
     std::u16string& out_;
+    bool odiaDigits_ = false;
     bool afterW_ = false;      // the last event wrote a "w" on its own
+    bool literalNext_ = false;  // the last copy was kLiteralMarker: the next unit is input
     bool copiedOdia_ = false;  // Odia characters were copied in, which finish() settles
 };
 

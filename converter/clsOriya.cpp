@@ -72,6 +72,10 @@ void clsOriya::init() {
 
     unicodeClasses_ = classes_;
     unicodeClasses_.extraConsonants = {kFlapDaMarker, kFlapDhaMarker};
+    // In Unicode every character the user typed shows: one that is no letter of the scheme
+    // closes the cluster before it instead of vanishing into it.
+    unicodeClasses_.othersEndClusters = true;
+    unicodeClasses_.escape = kLiteralMarker;
     unicodeForms_.build(index_, UnicodeValues_, classes_);
 }
 
@@ -157,10 +161,16 @@ struct clsOriya::LegacySink {
 template <class Sink>
 void clsOriya::convertLine(Rendering rendering, std::u16string_view intext, Sink& sink,
                            const HelpFn* help) const {
-    const bool unicode = rendering == Rendering::Unicode;
-    std::u16string line(intext);
-    (unicode ? unicodeNormaliser_ : normaliser_).apply(line);
-    scanLine(unicode ? unicodeClasses_ : classes_, index_, std::u16string_view(line), sink, help);
+    std::u16string line;
+    if (rendering == Rendering::Unicode) {
+        markUnicodeInput(intext, line);
+        unicodeNormaliser_.apply(line);
+        scanLine(unicodeClasses_, index_, std::u16string_view(line), sink, help);
+    } else {
+        line.assign(intext);
+        normaliser_.apply(line);
+        scanLine(classes_, index_, std::u16string_view(line), sink, help);
+    }
 }
 
 GlyphString clsOriya::romanToOdia(std::u16string_view intext) const {
@@ -179,7 +189,7 @@ std::u16string clsOriya::romanToUnicode(std::u16string_view intext) const {
     try {
         std::u16string out;
         out.reserve(intext.size() + intext.size() / 2);
-        UnicodeSink sink(unicodeForms_, out);
+        UnicodeSink sink(unicodeForms_, out, odiaDigits_);
         convertLine(Rendering::Unicode, intext, sink, nullptr);
         sink.finish();
         return out;

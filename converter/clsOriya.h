@@ -37,6 +37,11 @@ public:
     // ShowHelp events (romanToOdia does). Never fails.
     std::u16string romanToUnicode(std::u16string_view intext) const;
 
+    // Whether romanToUnicode writes the digits 0-9 as the Odia digits ୦-୯ (off by default).
+    // romanToOdia always keeps the digits.
+    void setOdiaDigits(bool on) { odiaDigits_ = on; }
+    bool odiaDigits() const { return odiaDigits_; }
+
     // The scan events of a line as a rendering receives them, so that the renderings can be
     // checked against each other.
     enum class Rendering { Legacy, Unicode };
@@ -53,6 +58,11 @@ public:
     int GlyphCount() const { return GlyphCount_; }
     const std::u16string& VowelList() const { return VowelList_; }
     const std::u16string& PhalaList() const { return PhalaList_; }
+
+    // What the reverse conversions read the tables with: the scan's character classes and the
+    // Unicode rendering's forms.
+    const ScanClasses& scanClasses() const { return classes_; }
+    const UnicodeForms& unicodeForms() const { return unicodeForms_; }
 
     // The normalised form of a line, as the scan sees it.
     std::u16string normalise(std::u16string_view intext) const;
@@ -90,6 +100,7 @@ private:
     Normaliser unicodeNormaliser_;
     ScanClasses unicodeClasses_;
     UnicodeForms unicodeForms_;
+    bool odiaDigits_ = false;
 
     std::vector<std::pair<int, ShowHelpListener>> listeners_;
     int nextListenerId_ = 1;

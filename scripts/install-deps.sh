@@ -9,6 +9,7 @@ packages=(
   fonts-lohit-orya fonts-dejavu-core
   xvfb xauth
   poppler-utils
+  aspell aspell-or  # the Odia word list the reverse conversions are measured on
 )
 # `install-deps.sh screenshot`: also what the screenshot script drives the editor with.
 if [ "${1:-}" = screenshot ]; then

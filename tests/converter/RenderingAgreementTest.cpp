@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cwctype>
 #include <random>
 
 #include "TestCodes.h"
@@ -43,10 +44,21 @@ bool holdsFlapForm(std::u16string line) {
     return false;
 }
 
+// Whether a colon stands between two digits, which the Unicode rendering keeps as a colon.
+bool holdsColonBetweenDigits(const std::u16string& line) {
+    for (std::size_t i = 1; i + 1 < line.size(); ++i) {
+        if (line[i] == u':' && std::iswdigit(line[i - 1]) && std::iswdigit(line[i + 1])) return true;
+    }
+    return false;
+}
+
 // The scan's events written out, one after another.
 class Recorder : public tamberlo::ScanListener {
 public:
     std::u16string events;
+    // A cluster took in a character that is no letter of the scheme: the legacy rendering reads
+    // it so, where the Unicode rendering closes the cluster before it.
+    bool otherInCluster = false;
     void sign(char16_t c) override { events += u"s"; events += c; }
     void copy(char16_t c) override { events += u"c"; events += c; }
     void syllable(const tamberlo::Cluster& cl, char16_t vowel) override {
@@ -57,15 +69,19 @@ public:
 
 private:
     void record(std::u16string_view kind, const tamberlo::Cluster& cl) {
+        static const std::u16string_view letters = u"aAiIuUeEoORMHC|#w*kKgGcjJtdnTDNpPbBmshyrlLxYzS~";
+        for (char16_t c : cl.letters) otherInCluster |= letters.find(c) == std::u16string_view::npos;
         events += kind;
         events += cl.reph ? u"r:" : u":";
         events += cl.letters + u"/" + cl.phalas + u"/";
     }
 };
 
-std::u16string eventsOf(const clsOriya& conv, Rendering r, const std::u16string& line) {
+std::u16string eventsOf(const clsOriya& conv, Rendering r, const std::u16string& line,
+                        bool* otherInCluster = nullptr) {
     Recorder rec;
     conv.scanEvents(r, line, rec);
+    if (otherInCluster) *otherInCluster = rec.otherInCluster;
     return rec.events;
 }
 
@@ -76,6 +92,8 @@ bool isVowelSign(char16_t c) {
 
 constexpr char16_t kVirama = 0x0B4D;
 
+// The renderings read a line alike, except for the flap forms, a colon between digits, and a
+// character that is no letter right after a cluster (which only the Unicode rendering keeps).
 TEST(RenderingAgreement, LinesWithoutFlapFormsScanAlike) {
     clsOriya conv;
     conv.init();
@@ -83,16 +101,17 @@ TEST(RenderingAgreement, LinesWithoutFlapFormsScanAlike) {
     int same = 0, differing = 0;
     for (int n = 0; n < 30000; ++n) {
         const auto line = randomLine(rng, n % 2 == 0);
-        const auto legacy = eventsOf(conv, Rendering::Legacy, line);
+        bool otherInCluster = false;
+        const auto legacy = eventsOf(conv, Rendering::Legacy, line, &otherInCluster);
         const auto unicode = eventsOf(conv, Rendering::Unicode, line);
-        if (holdsFlapForm(line)) {
+        if (holdsFlapForm(line) || holdsColonBetweenDigits(line) || otherInCluster) {
             differing += legacy != unicode;
             continue;
         }
         ASSERT_EQ(codePoints(legacy), codePoints(unicode)) << escaped(line);
         ++same;
     }
-    EXPECT_GT(same, 10000);
+    EXPECT_GT(same, 5000);
     EXPECT_GT(differing, 1000);  // the recording tells the readings apart where they differ
 }
 

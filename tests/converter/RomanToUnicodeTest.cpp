@@ -71,7 +71,7 @@ const Case kNasals[] = {
     {u"nsa", u"ନ୍ସ"},  {u"Nka", u"ଣ୍କ"},   {u"~nja", u"ଞ୍ଜ"},  {u"lanka", u"ଲଙ୍କ"},
     {u"nkta", u"ଙ୍କ୍ତ"},          // a decomposition: n, k, t
     {u"rnka", u"ର୍ଙ୍କ"},          // after a reph
-    {u"n-ka", u"ଙ୍କ"},            // joined across a character that writes nothing
+    {u"n#ka", u"ଙ୍କ"},            // joined across an explicit virama
     {u"aakaanxaa", u"ଆକାଙ୍କ୍ଷା"},  // କ୍ଷ starts with a velar
     {u"njna", u"ଞ୍ଜ୍ଞ"},           // and ଜ୍ଞ with a palatal
     {u"chanchaLa", u"ଚଞ୍ଚଳ"},
@@ -104,12 +104,11 @@ const Case kWWithVowels[] = {
 };
 INSTANTIATE_TEST_SUITE_P(WWithVowels, RomanToUnicodeTest, ::testing::ValuesIn(kWWithVowels));
 
-// Clusters without a row: their letters joined by the virama, two-character letters kept whole,
-// characters without a Unicode letter adding nothing. A virama never doubles and never stands
-// before a vowel sign.
+// Clusters without a row: their letters joined by the virama, two-character letters kept whole.
+// A virama never doubles and never stands before a vowel sign.
 const Case kDecompositions[] = {
-    {u"ddha", u"ଦ୍ଧ"},    {u"gtha", u"ଗ୍ଥ"},   {u"kShNa", u"କ୍ଷ୍ଣ"}, {u"k-ta", u"କ୍ତ"},
-    {u"ph ka", u"ଫ୍କ"},   {u"k.a", u"କ"},      {u"k.", u"କ୍"},       {u"k#", u"କ୍"},
+    {u"ddha", u"ଦ୍ଧ"},    {u"gtha", u"ଗ୍ଥ"},   {u"kShNa", u"କ୍ଷ୍ଣ"}, {u"k#ta", u"କ୍ତ"},
+    {u"ph ka", u"ଫ୍ କ"},  {u"k.a", u"କ୍.ଅ"},   {u"k.", u"କ୍."},      {u"k#", u"କ୍"},
     {u"k#a", u"କ"},       {u"k#i", u"କି"},      {u"k##ka", u"କ୍କ"},    {u"#", u"୍"},
     {u"##", u"୍"},        {u"#k", u"୍କ୍"},     {u"ka#", u"କ୍"},      {u"ka##", u"କ୍"},
     {u"ka#i", u"କଇ"},     {u"ka#M", u"କଂ"},    {u"r~i", u"ରି"},      {u"~i", u"ଇ"},
@@ -118,13 +117,60 @@ const Case kDecompositions[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Decompositions, RomanToUnicodeTest, ::testing::ValuesIn(kDecompositions));
 
-// At the end of the line a cluster is closed by the virama; a reph or phala waits for a vowel,
-// as in the legacy rendering.
+// At the end of the line a cluster is closed by the virama, written whole: its reph and phalas
+// show too (the legacy rendering leaves them out).
 const Case kLineEnds[] = {
-    {u"k", u"କ୍"},   {u"kt", u"କ୍ତ୍"}, {u"kr", u"କ୍"},   {u"rk", u"କ୍"},
-    {u"nD", u"ଣ୍ଡ୍"}, {u"kaa k", u"କା କ୍"}, {u"ph ", u"ଫ୍"},
+    {u"k", u"କ୍"},   {u"kt", u"କ୍ତ୍"}, {u"kr", u"କ୍ର୍"},   {u"rk", u"ର୍କ୍"},
+    {u"nD", u"ଣ୍ଡ୍"}, {u"kaa k", u"କା କ୍"}, {u"ph ", u"ଫ୍ "}, {u"krya", u"କ୍ର୍ୟ"},
+    {u"ky", u"କ୍ୟ୍"}, {u"r", u"ର୍"},   {u"rkr", u"ର୍କ୍ର୍"},
 };
 INSTANTIATE_TEST_SUITE_P(LineEnds, RomanToUnicodeTest, ::testing::ValuesIn(kLineEnds));
+
+// A character that is neither a consonant letter nor a vowel letter (punctuation, a space that
+// gives no vowel, a digit, an emoji) closes the cluster before it, as the end of the line does,
+// and is then copied: nothing typed vanishes and no two words fuse.
+const Case kOtherCharactersEndClusters[] = {
+    {u"ramesh, tume", u"ରମେଶ୍, ତୁମେ"},
+    {u"k.", u"କ୍."},
+    {u"ph ka", u"ଫ୍ କ"},
+    {u"Dr. rao", u"ଡ୍ର୍. ରଓ"},
+    {u"k\U0001F600", u"କ୍\U0001F600"},
+    {u"k\U0001F600a", u"କ୍\U0001F600ଅ"},
+    {u"ka\U0001F600", u"କ\U0001F600"},
+    {u"n-ka", u"ନ୍-କ"},
+    {u"k-ta", u"କ୍-ତ"},
+    {u"rk?", u"ର୍କ୍?"},
+    {u"kr!", u"କ୍ର୍!"},
+    {u"sh;", u"ଶ୍;"},
+    {u"k5", u"କ୍5"},
+    {u"k5a", u"କ୍5ଅ"},
+    {u"kq", u"କ୍q"},
+    {u"k\u00E9", u"କ୍\u00E9"},
+    {u"k\u0B15", u"କ୍କ"},
+    {u"k\u0B3F", u"କି"},  // a copied vowel sign takes the virama's place, as before
+    {u"k(a)", u"କ୍(ଅ)"},
+    {u"ghar\"", u"ଘର୍\""},
+    {u"k\t", u"କ୍\t"},
+    {u"k\r", u"କ୍\r"},
+};
+INSTANTIATE_TEST_SUITE_P(OtherCharactersEndClusters, RomanToUnicodeTest,
+                         ::testing::ValuesIn(kOtherCharactersEndClusters));
+
+// A colon between two digits is a colon (a time, a ratio); elsewhere ":" is the visarga.
+const Case kColons[] = {
+    {u"10:30", u"10:30"},
+    {u"ka 10:30 baje", u"କ 10:30 ବଜେ"},
+    {u"\u0B67\u0B66:\u0B69\u0B66", u"\u0B67\u0B66:\u0B69\u0B66"},
+    {u"1:2:3", u"1:2:3"},
+    {u"ka:", u"କଃ"},
+    {u":", u"ଃ"},
+    {u"1:", u"1ଃ"},
+    {u":1", u"ଃ1"},
+    {u"1::2", u"1ଃଃ2"},
+    {u"1:a", u"1ଃଅ"},
+    {u"du:kha", u"ଦୁଃଖ"},
+};
+INSTANTIATE_TEST_SUITE_P(Colons, RomanToUnicodeTest, ::testing::ValuesIn(kColons));
 
 // Other characters are copied; copied Odia is put into NFC with the rest of the line, and the
 // virama rules hold for it too.
@@ -149,6 +195,58 @@ const Case kCopiedCharacters[] = {
 };
 INSTANTIATE_TEST_SUITE_P(CopiedCharacters, RomanToUnicodeTest,
                          ::testing::ValuesIn(kCopiedCharacters));
+
+TEST(RomanToUnicode, OdiaDigitsWhenAsked) {
+    clsOriya conv;
+    conv.init();
+    EXPECT_FALSE(conv.odiaDigits());
+    EXPECT_EQ(conv.romanToUnicode(u"ka 2026"), u"କ 2026");
+    conv.setOdiaDigits(true);
+    const Case cases[] = {
+        {u"0123456789", u"\u0B66\u0B67\u0B68\u0B69\u0B6A\u0B6B\u0B6C\u0B6D\u0B6E\u0B6F"},
+        {u"ka 2026", u"କ ୨୦୨୬"},
+        {u"k5", u"କ୍୫"},
+        {u"10:30", u"୧୦:୩୦"},
+        {u"\u0B67:2", u"୧:୨"},
+        {u"q7\u00B2", u"q୭\u00B2"},  // only the ASCII digits
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(codePoints(conv.romanToUnicode(c.input)), codePoints(c.expected)) << escaped(c.input);
+    }
+    // The legacy codes keep their digits.
+    EXPECT_EQ(hexCodes(conv.romanToOdia(u"ka 10:30")), "4C 20 31 30 D3 33 30");
+    conv.setOdiaDigits(false);
+    EXPECT_EQ(conv.romanToUnicode(u"10:30"), u"10:30");
+}
+
+// The rendering's internal marker characters (the flapped letters and the others of their
+// range) never collide with input: every character that is no letter of the scheme comes back
+// as it was typed, after a vowel and after a consonant, the old markers U+FDD0/U+FDD1 included.
+TEST(RomanToUnicode, NoInputCharacterCollidesWithAMarker) {
+    clsOriya conv;
+    conv.init();
+    for (char32_t v = 0x80; v <= 0xFFFF; ++v) {
+        if (v >= 0x0B00 && v <= 0x0B7F) continue;  // Odia, which the rendering puts into NFC
+        const std::u16string c(1, static_cast<char16_t>(v));
+        ASSERT_EQ(conv.romanToUnicode(u"o.Di" + c + u"k" + c + c + u"ka"),
+                  u"ଓଡ଼ି" + c + u"କ୍" + c + c + u"କ")
+            << std::hex << static_cast<unsigned>(v);
+    }
+    const Case cases[] = {
+        {u"\uFDD0", u"\uFDD0"},
+        {u"\uFDD1a\uFDD0i", u"\uFDD1ଅ\uFDD0ଇ"},
+        {u"k\uFDD0a", u"କ୍\uFDD0ଅ"},
+        {u"\uFDD2\uFDD2\uFDD0", u"\uFDD2\uFDD2\uFDD0"},
+        {u"\uFDD2.D\uFDD0", u"\uFDD2ଡ଼୍\uFDD0"},
+        {u"1\uFDD3:2", u"1\uFDD3ଃ2"},
+        {u"\uFDD2", u"\uFDD2"},
+        {u"ka\uFDD2", u"କ\uFDD2"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(codePoints(conv.romanToUnicode(c.input)), codePoints(c.expected)) << escaped(c.input);
+        EXPECT_EQ(conv.romanToOdia(c.input).find_first_of(u"\u0B5C\u0B5D"), std::u16string::npos);
+    }
+}
 
 TEST(RomanToUnicode, RaisesNoShowHelpAndLeavesTheLegacyRenderingAlone) {
     clsOriya conv;

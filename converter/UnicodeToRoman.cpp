@@ -1,0 +1,412 @@
+#include "UnicodeToRoman.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "FlapLetters.h"
+#include "Normalisation.h"
+#include "OdiaNormalForm.h"
+#include "clsOriya.h"
+
+namespace tamberlo {
+
+namespace {
+
+constexpr char16_t kYa = u'\u0B2F';   // ଯ
+constexpr char16_t kYya = u'\u0B5F';  // ୟ
+constexpr char16_t kNa = u'\u0B28';   // ନ
+
+bool isConsonant(char16_t c) {
+    return (c >= u'\u0B15' && c <= u'\u0B39') || c == kYya || c == u'\u0B71';
+}
+
+bool isWhitespace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+
+// Consonants joined by viramas, nothing else: a letter or a conjunct.
+bool isConsonantCluster(std::u16string_view u) {
+    if (u.empty() || !isConsonant(u.front()) || u.back() == kOdiaVirama) return false;
+    for (char16_t c : u) {
+        if (!isConsonant(c) && c != kOdiaVirama && c != kOdiaNukta) return false;
+    }
+    return true;
+}
+
+// The nasal letters that "n" stands for before a stop of their class (ଙ ଞ ଣ).
+bool isClassNasal(char16_t c) { return c == u'\u0B19' || c == u'\u0B1E' || c == u'\u0B23'; }
+
+// How far from the scheme's plain lower-case letters a spelling is: upper-case letters and
+// signs other than the full stop count (".n" is nearer than "M", "Om" than "*").
+int oddness(std::u16string_view s) {
+    int n = 0;
+    for (char16_t c : s) {
+        const bool lower = c >= u'a' && c <= u'z';
+        if (!lower && c != u'.') ++n;
+    }
+    return n;
+}
+
+bool isAscii(std::u16string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char16_t c) { return c < 128; });
+}
+
+// The reverse of the engine's tables: what to type for each Odia letter, sign and conjunct.
+class Spellings {
+public:
+    explicit Spellings(const clsOriya& engine);
+
+    Normaliser unicodeSteps{unicodeNormalisationSteps()};
+    std::map<std::u16string, std::u16string> pieces;        // consonant or conjunct -> keys
+    std::map<std::u16string, std::u16string> vowelLetters;  // independent vowel -> keys
+    std::map<std::u16string, std::u16string> vowelSigns;    // vowel sign ("" inherent) -> keys
+    std::vector<std::pair<std::u16string, std::u16string>> signs;  // longest first
+    std::u16string separator;  // a character the normalisation drops last: stops a rewrite
+    std::u16string virama;     // the explicit virama
+
+private:
+    std::u16string spellingOf(std::u16string_view key);
+};
+
+// Of the inputs that normalise to a key (the key itself, the find text of a step that writes
+// it, or of a step whose text another step turns into it, or the key's letters spelt one by
+// one), the nearest to plain lower-case; then a longer form (a digraph such as "kh" for "K")
+// before the key itself; then the steps' order.
+std::u16string Spellings::spellingOf(std::u16string_view key) {
+    const auto steps = unicodeNormalisationSteps();
+    struct Candidate {
+        std::u16string text;
+        int group, order;
+    };
+    std::vector<Candidate> candidates;
+    auto consider = [&](std::u16string_view text, int order) {
+        if (text.empty() || !isAscii(text)) return;
+        std::u16string line(text);
+        unicodeSteps.apply(line);
+        if (line != key) return;
+        const bool longer = text.size() > key.size() || key.size() > 1;
+        const int group = text == key ? 1 : longer ? 0 : 2;
+        candidates.push_back({std::u16string(text), group, order});
+    };
+    consider(key, 0);
+    // A conjunct's key spelt letter by letter ("nc" as "nch").
+    if (key.size() > 1) {
+        std::u16string letters;
+        for (char16_t c : key) letters += spellingOf(std::u16string_view(&c, 1));
+        consider(letters, 1000);
+    }
+    for (std::size_t j = 0; j < steps.size(); ++j) {
+        if (steps[j].replace == key) consider(steps[j].find, static_cast<int>(j) + 1);
+        for (std::size_t k = j + 1; k < steps.size(); ++k) {
+            if (steps[j].replace == steps[k].find && steps[k].replace == key) {
+                consider(steps[j].find, static_cast<int>(j) + 1);
+            }
+        }
+    }
+    if (candidates.empty()) return {};
+    const auto best = std::min_element(candidates.begin(), candidates.end(),
+                                       [](const Candidate& a, const Candidate& b) {
+        const int oa = oddness(a.text), ob = oddness(b.text);
+        if (oa != ob) return oa < ob;
+        if (a.group != b.group) return a.group < b.group;
+        return a.order < b.order;
+    });
+    return best->text;
+}
+
+Spellings::Spellings(const clsOriya& engine) {
+    const auto& keys = engine.GlyphKeys();
+    const auto& forms = engine.UnicodeValues();
+    const int rows = engine.GlyphCount();
+    auto rowOf = [&](std::u16string_view key) {
+        for (int r = 0; r < rows; ++r) {
+            if (keys[r] == key) return r;
+        }
+        return -1;
+    };
+    const std::u16string& vowelList = engine.VowelList();
+    auto isVowelKey = [&](std::u16string_view key) {
+        return key.size() == 1 && vowelList.find(std::u16string(key) + u"|") != std::u16string::npos;
+    };
+    for (int r = 0; r < rows; ++r) {
+        const std::u16string& key = keys[r];
+        const std::u16string form = comparableOdia(forms[r]);
+        if (isConsonantCluster(form)) {
+            if (pieces.count(form)) continue;
+            std::u16string spelling = spellingOf(key);
+            if (!spelling.empty()) pieces.emplace(form, std::move(spelling));
+        } else if (isVowelKey(key)) {
+            vowelLetters.emplace(form, spellingOf(key));
+            const int sign = rowOf(key + u"matra");
+            if (sign >= 0) vowelSigns.emplace(comparableOdia(forms[sign]), spellingOf(key));
+        } else if (key.size() == 1 && !form.empty() && form != key) {
+            std::u16string spelling = spellingOf(key);
+            if (!spelling.empty()) signs.emplace_back(form, std::move(spelling));
+        }
+    }
+    // The flapped letters have no row: their steps write a marker the rendering reads.
+    for (const NormalisationStep& step : kFlapLetterSteps) {
+        const std::u16string form = comparableOdia(engine.romanToUnicode(std::u16string(step.find) + u"a"));
+        if (isConsonantCluster(form) && !pieces.count(form)) pieces.emplace(form, spellingOf(step.replace));
+    }
+    std::stable_sort(signs.begin(), signs.end(),
+                     [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    for (const auto& [form, spelling] : signs) {
+        if (form == std::u16string(1, kOdiaVirama) && virama.empty()) virama = spelling;
+    }
+    for (const NormalisationStep& step : unicodeNormalisationSteps()) {
+        if (step.replace.empty() && step.find.size() == 1) separator = step.find;
+    }
+}
+
+struct Token {
+    std::u16string odia;
+    std::vector<std::u16string> spellings;  // the natural one first; the Odia itself last
+};
+
+class Writer {
+public:
+    Writer(const clsOriya& engine, const Spellings& s) : engine_(engine), s_(s) {}
+
+    std::u16string write(std::u16string_view odia);
+
+private:
+    void tokenise(std::u16string_view text);
+    std::size_t consonantCluster(std::u16string_view text, std::size_t i);
+    void addToken(std::u16string_view odia, std::vector<std::u16string> spellings);
+    void writeSegment(std::size_t from, std::size_t to, std::u16string& out) const;
+    bool converts(const std::u16string& roman, const std::u16string& odia) const {
+        return comparableOdia(engine_.romanToUnicode(roman)) == odia;
+    }
+
+    const clsOriya& engine_;
+    const Spellings& s_;
+    std::vector<Token> tokens_;
+};
+
+void Writer::addToken(std::u16string_view odia, std::vector<std::u16string> spellings) {
+    Token t;
+    t.odia = odia;
+    for (auto& sp : spellings) {
+        if (std::find(t.spellings.begin(), t.spellings.end(), sp) == t.spellings.end()) {
+            t.spellings.push_back(std::move(sp));
+        }
+    }
+    if (std::find(t.spellings.begin(), t.spellings.end(), t.odia) == t.spellings.end()) {
+        t.spellings.push_back(t.odia);
+    }
+    tokens_.push_back(std::move(t));
+}
+
+// A consonant cluster with its vowel sign, virama or inherent vowel; returns its end.
+std::size_t Writer::consonantCluster(std::u16string_view text, std::size_t i) {
+    const std::size_t start = i;
+    std::vector<std::u16string> units;
+    auto unitAt = [&](std::size_t& k) {
+        std::size_t end = k + 1;
+        if (end < text.size() && text[end] == kOdiaNukta) ++end;
+        units.emplace_back(text.substr(k, end - k));
+        k = end;
+    };
+    unitAt(i);
+    while (i + 1 < text.size() && text[i] == kOdiaVirama && isConsonant(text[i + 1])) {
+        ++i;
+        unitAt(i);
+    }
+    std::u16string vowel;
+    bool final = false;
+    if (i < text.size() && isOdiaVowelSign(text[i])) {
+        const auto sign = s_.vowelSigns.find(std::u16string(1, text[i]));
+        if (sign == s_.vowelSigns.end()) {  // a sign the scheme has no key for: copy the syllable
+            addToken(text.substr(start, i + 1 - start), {});
+            return i + 1;
+        }
+        vowel = sign->second;
+        ++i;
+    } else if (i < text.size() && text[i] == kOdiaVirama) {
+        final = true;
+        ++i;
+    } else {
+        vowel = s_.vowelSigns.at(u"");
+    }
+    const std::u16string_view odia = text.substr(start, i - start);
+
+    auto piece = [&](std::size_t from, std::size_t to) -> const std::u16string* {
+        std::u16string form;
+        for (std::size_t k = from; k < to; ++k) {
+            if (k > from) form.push_back(kOdiaVirama);
+            form += units[k];
+        }
+        const auto it = s_.pieces.find(form);
+        return it == s_.pieces.end() ? nullptr : &it->second;
+    };
+    const std::size_t m = units.size();
+    std::vector<std::u16string> clusters;
+    // The fewest pieces, a conjunct row where there is one.
+    std::vector<int> count(m + 1, 1 << 20);
+    std::vector<std::size_t> next(m + 1, m);
+    count[m] = 0;
+    for (std::size_t a = m; a-- > 0;) {
+        for (std::size_t b = m; b > a; --b) {
+            if (piece(a, b) && count[b] + 1 < count[a]) {
+                count[a] = count[b] + 1;
+                next[a] = b;
+            }
+        }
+    }
+    if (count[0] < (1 << 20)) {
+        std::u16string c;
+        for (std::size_t a = 0; a < m; a = next[a]) c += *piece(a, next[a]);
+        clusters.push_back(c);
+    }
+    // Letter by letter: with "n" for a nasal before another consonant, as a writer would type
+    // it; plainly; and joined by the explicit virama, so that no conjunct row can take them.
+    bool lettersKnown = true;
+    for (std::size_t k = 0; k < m; ++k) lettersKnown = lettersKnown && piece(k, k + 1);
+    if (lettersKnown) {
+        const auto na = s_.pieces.find(std::u16string(1, kNa));
+        std::u16string nasal, plain, joined;
+        for (std::size_t k = 0; k < m; ++k) {
+            const std::u16string& own = *piece(k, k + 1);
+            const bool asN = k + 1 < m && units[k].size() == 1 && isClassNasal(units[k][0]) &&
+                             na != s_.pieces.end();
+            nasal += asN ? na->second : own;
+            plain += own;
+            if (k > 0) joined += s_.virama;
+            joined += own;
+        }
+        clusters.push_back(nasal);
+        clusters.push_back(plain);
+        if (!s_.virama.empty()) clusters.push_back(joined);
+    }
+    std::vector<std::u16string> spellings;
+    for (const auto& c : clusters) {
+        spellings.push_back(c + vowel);
+        if (final && !s_.virama.empty()) spellings.push_back(c + s_.virama);
+    }
+    addToken(odia, std::move(spellings));
+    return i;
+}
+
+void Writer::tokenise(std::u16string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char16_t c = text[i];
+        if (isConsonant(c)) {
+            i = consonantCluster(text, i);
+            continue;
+        }
+        bool matched = false;
+        for (const auto& [form, spelling] : s_.signs) {
+            if (text.substr(i, form.size()) == form) {
+                addToken(form, {spelling});
+                i += form.size();
+                matched = true;
+                break;
+            }
+        }
+        if (matched) continue;
+        const auto vowel = s_.vowelLetters.find(std::u16string(1, c));
+        if (vowel != s_.vowelLetters.end()) {
+            addToken(vowel->first, {vowel->second});
+            ++i;
+            continue;
+        }
+        // Anything else is copied; a surrogate pair stays whole.
+        std::size_t length = 1;
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
+            length = 2;
+        }
+        addToken(text.substr(i, length), {});
+        i += length;
+    }
+}
+
+// Tokens [from, to): the natural spellings when they convert back as they should, else token
+// by token, each with the first spelling (separated by the separator if need be) that keeps the
+// text converted so far right.
+void Writer::writeSegment(std::size_t from, std::size_t to, std::u16string& out) const {
+    std::u16string roman, odia;
+    for (std::size_t k = from; k < to; ++k) {
+        roman += tokens_[k].spellings.front();
+        odia += tokens_[k].odia;
+    }
+    if (converts(roman, comparableOdia(odia))) {
+        out += roman;
+        return;
+    }
+    roman.clear();
+    odia.clear();
+    for (std::size_t k = from; k < to; ++k) {
+        const Token& t = tokens_[k];
+        odia += t.odia;
+        const std::u16string expected = comparableOdia(odia);
+        bool done = false;
+        for (const auto& spelling : t.spellings) {
+            for (const std::u16string* sep : {static_cast<const std::u16string*>(nullptr), &s_.separator}) {
+                if (sep && (sep->empty() || roman.empty())) continue;
+                std::u16string tried = roman;
+                if (sep) tried += *sep;
+                tried += spelling;
+                if (converts(tried, expected)) {
+                    roman.swap(tried);
+                    done = true;
+                    break;
+                }
+            }
+            if (done) break;
+        }
+        // Nothing converts back exactly: keep the Odia itself, which is never lost.
+        if (!done) roman += t.odia;
+    }
+    out += roman;
+}
+
+std::u16string Writer::write(std::u16string_view odia) {
+    const std::u16string text = comparableOdia(odia);
+    tokenise(text);
+    std::u16string out;
+    out.reserve(text.size() * 2);
+    // Words are checked on their own, each with the white space after it, which the
+    // normalisation reads ("k " gives "ka "); no rewrite reaches past white space.
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < tokens_.size(); ++k) {
+        const bool white = tokens_[k].odia.size() == 1 && isWhitespace(tokens_[k].odia[0]);
+        if (white || k + 1 == tokens_.size()) {
+            writeSegment(from, k + 1, out);
+            from = k + 1;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::u16string comparableOdia(std::u16string_view text) {
+    std::u16string out(text);
+    decomposeOdia(out);
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        if (out[i] == kYya && out[i - 1] == kOdiaVirama) out[i] = kYa;
+    }
+    composeOdia(out);
+    return out;
+}
+
+std::u16string unicodeToRoman(const clsOriya& engine, std::u16string_view odia) {
+    // The spellings depend only on the engine's fixed tables: built once.
+    static const Spellings spellings(engine);
+    Writer writer(engine, spellings);
+    return writer.write(odia);
+}
+
+std::u16string unicodeToRoman(std::u16string_view odia) {
+    static const clsOriya& engine = []() -> const clsOriya& {
+        static clsOriya e;
+        e.init();
+        return e;
+    }();
+    return unicodeToRoman(engine, odia);
+}
+
+}  // namespace tamberlo

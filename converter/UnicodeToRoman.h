@@ -1,0 +1,24 @@
+// Unicode Odia back into the Roman input of the scheme, so that existing Odia text can be edited:
+// romanToUnicode of the result gives the same Odia again (compared after NFC, with virama + ଯ
+// and virama + ୟ counted as the same) wherever the scheme can write it. Spellings come from the
+// engine's own glyph table and normalisation steps, and every word is checked with the forward
+// conversion. What the scheme cannot write (Odia digits, Latin text, punctuation, rare Odia
+// signs) is copied through as it stands, so no text is lost.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tamberlo {
+
+class clsOriya;
+
+// Checks against `engine` (initialised; its Odia digits setting counts).
+std::u16string unicodeToRoman(const clsOriya& engine, std::u16string_view odia);
+// Checks against an engine of its own with the default settings.
+std::u16string unicodeToRoman(std::u16string_view odia);
+
+// Odia text in the form the round trip is compared in: NFC, and virama + ୟ as virama + ଯ.
+std::u16string comparableOdia(std::u16string_view text);
+
+}  // namespace tamberlo
