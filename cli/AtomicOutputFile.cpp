@@ -1,5 +1,8 @@
 #include "AtomicOutputFile.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <random>
 
@@ -21,19 +24,35 @@ std::string randomSuffix(std::mt19937& random) {
 
 }  // namespace
 
+std::error_code followLinks(std::filesystem::path& path) {
+    for (int links = 0;; ++links) {
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return {};
+        if (links == 40) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+        std::error_code ec;
+        std::filesystem::path target = std::filesystem::read_symlink(path, ec);
+        if (ec) return ec;
+        path = target.is_absolute() ? std::move(target) : path.parent_path() / target;
+    }
+}
+
 AtomicOutputFile::AtomicOutputFile(std::filesystem::path target) : target_(std::move(target)) {}
 
 AtomicOutputFile::~AtomicOutputFile() { discard(); }
 
 std::error_code AtomicOutputFile::open() {
-    std::error_code ec;
-    // A link is kept as a link: the file it points to is the one replaced.
-    if (std::filesystem::is_symlink(target_, ec)) {
-        std::filesystem::path resolved = std::filesystem::weakly_canonical(target_, ec);
-        if (ec) return ec;
-        target_ = std::move(resolved);
+    // A link is kept as a link: the file it points to is the one replaced or created.
+    if (const std::error_code ec = followLinks(target_)) return ec;
+    struct stat st;
+    if (::stat(target_.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return std::make_error_code(std::errc::is_a_directory);
+        // As a shell's redirection would refuse it; and a file that carries no write permission
+        // at all is read-only for everyone, though the administrator could replace it.
+        if (::access(target_.c_str(), W_OK) != 0) return lastError(std::errc::permission_denied);
+        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+            return std::make_error_code(std::errc::permission_denied);
+        }
     }
-    if (std::filesystem::is_directory(target_, ec)) return std::make_error_code(std::errc::is_a_directory);
 
     std::random_device seed;
     std::mt19937 random(seed());

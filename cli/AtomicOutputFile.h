@@ -17,7 +17,10 @@ public:
     AtomicOutputFile& operator=(const AtomicOutputFile&) = delete;
     ~AtomicOutputFile();  // discards unless committed
 
-    // Creates the temporary file. Fails early when the target cannot be written there.
+    // Creates the temporary file. Fails early when the target cannot be written: a folder, a
+    // read-only file (one without any write permission is refused even to the administrator),
+    // or a folder where no file can be made. A symbolic link is followed to the file it names,
+    // which is created if it does not exist yet.
     std::error_code open();
 
     // Keeps the first write error for commit to report.
@@ -31,6 +34,7 @@ public:
     void discard();
 
     const std::filesystem::path& temporaryPath() const { return temporary_; }
+    const std::filesystem::path& targetPath() const { return target_; }
 
 private:
     std::filesystem::path target_;
@@ -38,5 +42,9 @@ private:
     std::FILE* file_ = nullptr;
     std::error_code writeError_;
 };
+
+// The path a write to `path` reaches: symbolic links followed, also a dangling one, to the
+// name that is not a link. ELOOP after 40 links, as the system counts.
+std::error_code followLinks(std::filesystem::path& path);
 
 }  // namespace tamberlo::cli

@@ -1,14 +1,14 @@
 #include "ConvertCommand.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdio>
-#include <optional>
+#include <functional>
 #include <string_view>
 #include <system_error>
 
-#include "AtomicOutputFile.h"
 #include "InputFile.h"
 #include "Options.h"
+#include "OutputFile.h"
 #include "TextConversion.h"
 #include "clsOriya.h"
 
@@ -28,65 +28,56 @@ void report(std::string_view message) {
                  static_cast<int>(message.size()), message.data());
 }
 
-LineConverter lineConverterFor(const clsOriya& engine, Target target) {
-    if (target == Target::Unicode) {
+// Converted bytes are handed to the output in pieces of about this size.
+constexpr std::size_t kFlushAt = 1 << 18;
+// Characters without a code listed by place in each file; the rest are only counted.
+constexpr std::size_t kListedPerFile = 10;
+
+LineConverter lineConverterFor(const clsOriya& engine, const Options& options) {
+    if (options.form.target == Target::Unicode) {
         return [&engine](std::u16string_view line) { return engine.romanToUnicode(line); };
     }
     return [&engine](std::u16string_view line) { return engine.romanToOdia(line); };
 }
 
-// Standard output or the atomic output file, behind one write and one finish.
-class Output {
-public:
-    explicit Output(const std::optional<std::string>& path) : path_(path) {
-        if (path_) file_.emplace(*path_);
-    }
-
-    bool open() {
-        if (!file_) return true;
-        if (const std::error_code ec = file_->open()) return fail(ec);
-        return true;
-    }
-
-    void write(std::string_view bytes) {
-        if (file_) {
-            file_->write(bytes);
-        } else if (!stdoutError_ && !bytes.empty()) {
-            errno = 0;
-            if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) {
-                stdoutError_ = std::error_code(errno ? errno : EIO, std::generic_category());
-            }
-        }
-    }
-
-    // Keeps the output if the run succeeded; an output file is left untouched otherwise.
-    bool finish(bool succeeded) {
-        if (file_) {
-            if (!succeeded) {
-                file_->discard();
-                return false;
-            }
-            if (const std::error_code ec = file_->commit()) return fail(ec);
-            return true;
-        }
-        errno = 0;
-        if (std::fflush(stdout) != 0 && !stdoutError_) {
-            stdoutError_ = std::error_code(errno ? errno : EIO, std::generic_category());
-        }
-        if (stdoutError_) return fail(stdoutError_);
-        return succeeded;
-    }
-
-private:
-    bool fail(const std::error_code& ec) {
-        report("cannot write " + (path_ ? *path_ : std::string("standard output")) + ": " + ec.message());
+// Converts one input line by line into `pending`, reporting what goes wrong. Returns true if
+// the whole input was read and every character could be written.
+bool convertInput(const std::string& name, const LineConverter& convert, OutputForm form,
+                  std::string& pending, const std::function<void()>& flush) {
+    InputLines input;
+    if (const std::string error = input.open(name); !error.empty()) {
+        report(error);
         return false;
     }
-
-    std::optional<std::string> path_;
-    std::optional<AtomicOutputFile> file_;
-    std::error_code stdoutError_;
-};
+    input.setBeforeWaiting(flush);
+    std::u16string text;
+    std::vector<UnwritableCharacter> found;
+    std::size_t lineNumber = 0;
+    std::size_t unwritable = 0;
+    std::string_view bytes;
+    std::string_view lineBreak;
+    while (input.next(bytes, lineBreak)) {
+        decodeLine(bytes, input.encoding(), text);
+        const std::size_t listed = std::min(unwritable, kListedPerFile);
+        unwritable += convertLine(text, lineBreak, ++lineNumber, convert, form, pending, found,
+                                  kListedPerFile - listed);
+        for (const UnwritableCharacter& c : found) report(describeUnwritable(name, c));
+        found.clear();
+        if (pending.size() >= kFlushAt) flush();
+    }
+    bool ok = unwritable == 0;
+    if (!input.error().empty()) {
+        report(input.error());
+        ok = false;
+    }
+    if (unwritable > kListedPerFile) {
+        const std::size_t more = unwritable - kListedPerFile;
+        report(name + ": " + std::to_string(more) +
+               (more == 1 ? " more character has" : " more characters have") +
+               " no code in the legacy font");
+    }
+    return ok;
+}
 
 bool printToStdout(std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
@@ -114,30 +105,32 @@ int runConvert(const std::vector<std::string>& args) {
 
     clsOriya engine;
     engine.init();
-    const LineConverter convert = lineConverterFor(engine, options.form.target);
+    const LineConverter convert = lineConverterFor(engine, options);
 
-    Output output(options.output);
-    if (!output.open()) return 1;
+    OutputFile output(options.output);
+    if (const std::error_code ec = output.open()) {
+        report("cannot write " + output.name() + ": " + ec.message());
+        return 1;
+    }
+    std::string pending;
+    pending.reserve(kFlushAt + kFlushAt / 4);
+    const std::function<void()> flush = [&output, &pending] {
+        output.write(pending);
+        pending.clear();
+    };
 
     bool succeeded = true;
     const std::vector<std::string> inputs =
         options.files.empty() ? std::vector<std::string>{std::string(kStdinName)} : options.files;
     for (const std::string& name : inputs) {
-        const InputBytes input =
-            name == kStdinName ? readInputStream(stdin, name) : readInputFile(name);
-        if (!input.ok) {
-            report(input.error);
-            succeeded = false;
-            continue;
-        }
-        const ConvertedText converted = convertText(decodeInput(input.bytes), convert, options.form);
-        for (const UnwritableCharacter& c : converted.unwritable) {
-            report(describeUnwritable(name, c));
-            succeeded = false;
-        }
-        output.write(converted.bytes);
+        if (!convertInput(name, convert, options.form, pending, flush)) succeeded = false;
     }
-    return output.finish(succeeded) ? 0 : 1;
+    flush();
+    if (const std::error_code ec = output.finish(succeeded)) {
+        report("cannot write " + output.name() + ": " + ec.message());
+        return 1;
+    }
+    return succeeded ? 0 : 1;
 }
 
 }  // namespace tamberlo::cli

@@ -1,50 +1,258 @@
 #include "InputFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
 #include <cerrno>
-#include <filesystem>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <system_error>
 
-#include "TextDecoding.h"
+#include "Utf8Check.h"
+#include "Windows1252.h"
 
 namespace tamberlo::cli {
 
 namespace {
 
+constexpr std::size_t kChunk = 1 << 16;
+
 std::string reason(int error) { return std::generic_category().message(error); }
+
+bool isAscii(const char* data, std::size_t size) {
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, 8);
+        if (word & 0x8080808080808080u) return false;
+    }
+    for (; i < size; ++i) {
+        if (static_cast<unsigned char>(data[i]) >= 0x80) return false;
+    }
+    return true;
+}
+
+// Reads what is there, retrying after a signal. -1 with errno on an error.
+ssize_t readSome(int fd, char* into, std::size_t size) {
+    for (;;) {
+        const ssize_t n = ::read(fd, into, size);
+        if (n >= 0 || errno != EINTR) return n;
+    }
+}
+
+const std::array<char16_t, 256>& windows1252Table() {
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b) t[b] = cp1252ToChar(static_cast<unsigned char>(b));
+        return t;
+    }();
+    return table;
+}
 
 }  // namespace
 
-InputBytes readInputStream(std::FILE* stream, const std::string& name) {
-    InputBytes input;
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, stream)) > 0) input.bytes.append(buffer, n);
-    if (std::ferror(stream)) {
-        input.error = "cannot read " + name + ": " + reason(errno);
-        input.bytes.clear();
-        return input;
-    }
-    input.ok = true;
-    return input;
+InputLines::~InputLines() {
+    if (ownsFd_ && fd_ >= 0) ::close(fd_);
+    if (spool_) std::fclose(spool_);
 }
 
-InputBytes readInputFile(const std::string& name) {
-    // Opening a directory for reading succeeds here; only the first read would fail.
-    std::error_code ec;
-    if (std::filesystem::is_directory(name, ec)) {
-        InputBytes input;
-        input.error = "cannot open " + name + ": " + reason(EISDIR);
-        return input;
+std::string InputLines::failure(int error) { return "cannot read " + name_ + ": " + reason(error); }
+
+std::string InputLines::open(const std::string& name) {
+    name_ = name;
+    if (name == "-") {
+        fd_ = STDIN_FILENO;
+    } else {
+        fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd_ < 0) return "cannot open " + name + ": " + reason(errno);
+        ownsFd_ = true;
     }
-    std::FILE* file = std::fopen(name.c_str(), "rb");
-    if (!file) {
-        InputBytes input;
-        input.error = "cannot open " + name + ": " + reason(errno);
-        return input;
+    struct stat st;
+    if (::fstat(fd_, &st) == 0) {
+        // Opening a folder for reading succeeds; only the first read would fail.
+        if (ownsFd_ && S_ISDIR(st.st_mode)) {
+            ::close(fd_);
+            fd_ = -1;
+            ownsFd_ = false;
+            return "cannot open " + name + ": " + reason(EISDIR);
+        }
+        regular_ = S_ISREG(st.st_mode);
     }
-    InputBytes input = readInputStream(file, name);
-    std::fclose(file);
-    return input;
+    return {};
+}
+
+bool InputLines::fill() {
+    if (start_ > 0) {
+        std::memmove(buffer_.data(), buffer_.data() + start_, end_ - start_);
+        end_ -= start_;
+        start_ = 0;
+    }
+    if (buffer_.size() - end_ < kChunk) {
+        // Grows by half, so that a long line costs at most half again its size.
+        std::vector<char> larger(end_ + std::max(kChunk, end_ / 2));
+        std::memcpy(larger.data(), buffer_.data(), end_);
+        buffer_.swap(larger);
+    }
+    if (!regular_ && beforeWaiting_) beforeWaiting_();
+    const ssize_t n = readSome(fd_, buffer_.data() + end_, buffer_.size() - end_);
+    if (n < 0) {
+        error_ = failure(errno);
+        return false;
+    }
+    if (n == 0) atEnd_ = true;
+    end_ += static_cast<std::size_t>(n);
+    return true;
+}
+
+bool InputLines::next(std::string_view& text, std::string_view& lineBreak) {
+    if (fd_ < 0 || !error_.empty()) return false;
+    std::size_t lf;
+    for (;;) {
+        const char* from = buffer_.data() + start_ + searched_;
+        const std::size_t left = end_ - start_ - searched_;
+        if (const void* hit = left ? std::memchr(from, '\n', left) : nullptr) {
+            lf = static_cast<std::size_t>(static_cast<const char*>(hit) - buffer_.data());
+            break;
+        }
+        searched_ = end_ - start_;
+        if (atEnd_) {
+            if (start_ == end_) return false;
+            lf = end_;
+            break;
+        }
+        if (!fill()) return false;
+    }
+    std::size_t lineStart = start_;
+    const bool hasLf = lf < end_;
+    std::size_t textEnd = lf;
+    if (hasLf && textEnd > lineStart && buffer_[textEnd - 1] == '\r') --textEnd;
+    start_ = hasLf ? lf + 1 : end_;
+    searched_ = 0;
+
+    if (!decided_ && !isAscii(buffer_.data() + lineStart, lf - lineStart)) {
+        if (!decideEncoding(lineStart)) return false;
+    }
+    if (firstLine_) {
+        firstLine_ = false;
+        if (encoding_ == TextEncoding::Utf8 && textEnd - lineStart >= 3 &&
+            std::memcmp(buffer_.data() + lineStart, "\xEF\xBB\xBF", 3) == 0) {
+            lineStart += 3;
+            if (lineStart == textEnd && !hasLf) return false;  // nothing but the mark
+        }
+    }
+    text = std::string_view(buffer_.data() + lineStart, textEnd - lineStart);
+    lineBreak = std::string_view(buffer_.data() + textEnd, lf - textEnd + (hasLf ? 1 : 0));
+    return true;
+}
+
+// Everything before `from` was ASCII, which reads the same either way, so the check starts
+// there. The buffer and the place where reading goes on are left as they were.
+bool InputLines::decideEncoding(std::size_t from) {
+    decided_ = true;
+    Utf8Check check;
+    check.feed(std::string_view(buffer_.data() + from, end_ - from));
+    if (!atEnd_) {
+        const auto chunk = std::make_unique<char[]>(kChunk);
+        if (regular_) {
+            const off_t resume = ::lseek(fd_, 0, SEEK_CUR);
+            if (resume < 0) {
+                error_ = failure(errno);
+                return false;
+            }
+            while (check.valid()) {
+                const ssize_t n = readSome(fd_, chunk.get(), kChunk);
+                if (n < 0) {
+                    error_ = failure(errno);
+                    return false;
+                }
+                if (n == 0) break;
+                check.feed(std::string_view(chunk.get(), static_cast<std::size_t>(n)));
+            }
+            if (::lseek(fd_, resume, SEEK_SET) < 0) {
+                error_ = failure(errno);
+                return false;
+            }
+        } else {
+            // A pipe cannot be read twice: its rest goes into a temporary file.
+            spool_ = std::tmpfile();
+            if (!spool_) {
+                error_ = failure(errno);
+                return false;
+            }
+            bool written = std::fwrite(buffer_.data() + from, 1, end_ - from, spool_) == end_ - from;
+            for (;;) {
+                const ssize_t n = readSome(fd_, chunk.get(), kChunk);
+                if (n < 0) {
+                    error_ = failure(errno);
+                    return false;
+                }
+                if (n == 0) break;
+                const auto size = static_cast<std::size_t>(n);
+                check.feed(std::string_view(chunk.get(), size));
+                written = written && std::fwrite(chunk.get(), 1, size, spool_) == size;
+            }
+            if (!written || std::fflush(spool_) != 0) {
+                error_ = failure(errno ? errno : EIO);
+                return false;
+            }
+            if (ownsFd_) ::close(fd_);
+            ownsFd_ = false;
+            fd_ = fileno(spool_);
+            regular_ = true;
+            if (::lseek(fd_, static_cast<off_t>(end_ - from), SEEK_SET) < 0) {
+                error_ = failure(errno);
+                return false;
+            }
+        }
+    }
+    encoding_ = check.finish() ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+    return true;
+}
+
+void decodeLine(std::string_view bytes, TextEncoding encoding, std::u16string& out) {
+    out.resize(bytes.size());  // never more units than bytes
+    char16_t* o = out.data();
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = p + bytes.size();
+    if (encoding == TextEncoding::Windows1252) {
+        const auto& table = windows1252Table();
+        while (p < end) *o++ = table[*p++];
+    } else {
+        // The input was checked to be valid UTF-8 as a whole; a malformed sequence here
+        // (only possible when called on other bytes) gives U+FFFD.
+        while (p < end) {
+            const unsigned char b = *p;
+            if (b < 0x80) {
+                *o++ = b;
+                ++p;
+                continue;
+            }
+            const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : 1;
+            Utf8Check check;
+            if (end - p <= extra || !check.feed(std::string_view(reinterpret_cast<const char*>(p),
+                                                                 static_cast<std::size_t>(extra + 1))) ||
+                !check.finish()) {
+                *o++ = u'\uFFFD';
+                ++p;
+                continue;
+            }
+            char32_t cp = b & (0x7F >> (extra + 1));
+            for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (p[k] & 0x3F);
+            p += extra + 1;
+            if (cp < 0x10000) {
+                *o++ = static_cast<char16_t>(cp);
+            } else {
+                cp -= 0x10000;
+                *o++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+                *o++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+            }
+        }
+    }
+    out.resize(static_cast<std::size_t>(o - out.data()));
 }
 
 std::u16string decodeInput(std::string_view bytes) {

@@ -17,6 +17,15 @@ bool parseTarget(std::string_view value, Target& target) {
     return true;
 }
 
+// Every option that takes a value, in each of its spellings.
+bool takesValue(std::string_view name) {
+    static constexpr std::string_view kWithValue[] = {"-o", "--output", "--to"};
+    for (std::string_view n : kWithValue) {
+        if (n == name) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
@@ -45,9 +54,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             name = arg.substr(0, 2);
             value = arg.substr(2);
         }
-        const bool takesValue = name == "-o" || name == "--output" || name == "--to";
-        if (!takesValue && value) return fail("unknown option '" + arg + "'");
-        if (takesValue && !value) {
+        const bool needsValue = takesValue(name);
+        if (!needsValue && value) return fail("unknown option '" + arg + "'");
+        if (needsValue && !value) {
             if (i + 1 == args.size()) return fail("option '" + name + "' needs a value");
             value = args[++i];
         }
@@ -89,6 +98,7 @@ const std::string& usageText() {
         "Options:\n"
         "  -o, --output OUTPUT  write to OUTPUT, replacing it only when the whole run\n"
         "                       succeeds; after any error OUTPUT is left untouched\n"
+        "                       (a pipe or device is written into directly)\n"
         "      --hex            write each line's codes as space-separated upper-case hex:\n"
         "                       two digits for a glyph code, and for a copied character\n"
         "                       that has none its Unicode code point in three digits or\n"
@@ -103,7 +113,8 @@ const std::string& usageText() {
         "A copied character that has no 8-bit code cannot be written as a byte. It is left\n"
         "out and reported as FILE:LINE:COLUMN, where LINE and COLUMN count from 1, COLUMN\n"
         "counts the characters (Unicode code points) of the input line, and standard input\n"
-        "is named \"-\". --hex can write every character.\n"
+        "is named \"-\". The first 10 in each file are listed, the rest counted. --hex\n"
+        "can write every character.\n"
         "\n"
         "Exit status: 0 on success; 1 if a file could not be read or written or a character\n"
         "had no code; 2 for a bad command line.\n";

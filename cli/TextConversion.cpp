@@ -60,20 +60,30 @@ void findColumns(std::u16string_view input, std::u16string_view converted,
 
 }  // namespace
 
+std::size_t convertLine(std::u16string_view text, std::string_view lineBreak, std::size_t lineNumber,
+                        const LineConverter& convert, OutputForm form, std::string& out,
+                        std::vector<UnwritableCharacter>& found, std::size_t locateAtMost) {
+    const std::u16string converted = convert(text);
+    std::vector<std::size_t> unwritable;
+    appendLine(converted, form, out, unwritable);
+    out += lineBreak;
+    const std::size_t count = unwritable.size();
+    if (count > 0 && locateAtMost > 0) {
+        if (unwritable.size() > locateAtMost) unwritable.resize(locateAtMost);
+        findColumns(text, converted, unwritable, lineNumber, found);
+    }
+    return count;
+}
+
 ConvertedText convertText(std::u16string_view text, const LineConverter& convert, OutputForm form) {
     ConvertedText result;
     result.bytes.reserve(text.size() + text.size() / 2);
-    std::vector<std::size_t> unwritable;
     std::size_t lineNumber = 0;
+    std::string lineBreak;
     for (const Line& line : splitLines(text)) {
-        ++lineNumber;
-        const std::u16string converted = convert(line.text);
-        unwritable.clear();
-        appendLine(converted, form, result.bytes, unwritable);
-        if (!unwritable.empty()) {
-            findColumns(line.text, converted, unwritable, lineNumber, result.unwritable);
-        }
-        for (char16_t c : line.lineBreak) result.bytes.push_back(static_cast<char>(c));
+        lineBreak.assign(line.lineBreak.begin(), line.lineBreak.end());
+        convertLine(line.text, lineBreak, ++lineNumber, convert, form, result.bytes, result.unwritable,
+                    static_cast<std::size_t>(-1));
     }
     return result;
 }

@@ -1,4 +1,4 @@
-// A whole decoded text converted line by line into output bytes, with the characters that
+// Decoded text converted line by line into output bytes, with the characters that
 // could not be written found back in the input by line and column.
 #pragma once
 
@@ -29,6 +29,13 @@ struct ConvertedText {
 };
 
 ConvertedText convertText(std::u16string_view text, const LineConverter& convert, OutputForm form);
+
+// One line (text without its break) converted and appended to `out`, followed by its break.
+// Returns how many characters had no code; the first `locateAtMost` of them are found in the
+// input and appended to `found`.
+std::size_t convertLine(std::u16string_view text, std::string_view lineBreak, std::size_t lineNumber,
+                        const LineConverter& convert, OutputForm form, std::string& out,
+                        std::vector<UnwritableCharacter>& found, std::size_t locateAtMost);
 
 // "FILE:LINE:COLUMN: character U+XXXX has no code in the legacy font"
 std::string describeUnwritable(std::string_view fileName, const UnwritableCharacter& c);

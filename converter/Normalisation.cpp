@@ -1,5 +1,13 @@
 #include "Normalisation.h"
 
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tamberlo {
 
 namespace {
@@ -108,43 +116,17 @@ const std::array<NormalisationStep, kNormalisationStepCount> kNormalisationSteps
 
 namespace {
 
-// "L s" -> "L a s": the step form that runs of letters share.
-bool isAppendVowelStep(const NormalisationStep& s) {
-    return s.find.size() == 2 && s.replace.size() == 3 && s.replace[0] == s.find[0] &&
-           s.replace[1] == u'a' && s.replace[2] == s.find[1] && s.find[0] < 128 &&
-           s.find[1] < 128 && s.find[0] != u'a' && s.find[1] != u'a' && s.find[0] != s.find[1];
-}
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-// Replaces every occurrence, left to right, without overlaps. Calls site(start) for each
-// replacement, in the new text. Gives false when nothing matched.
-template <class Site>
+// Replaces every occurrence, left to right, without overlaps. Gives false when nothing matched.
 bool replaceAll(std::u16string& line, std::u16string& scratch, std::u16string_view find,
-                std::u16string_view replace, Site&& site) {
+                std::u16string_view replace) {
     std::size_t pos = line.find(find);
     if (pos == std::u16string::npos) return false;
-    if (replace.size() <= find.size()) {
-        // Nothing grows: compact in place. The write position never passes the read position,
-        // so the text still to be searched is untouched.
-        std::size_t write = pos;
-        std::size_t read = pos;
-        while (pos != std::u16string::npos) {
-            std::copy(line.begin() + read, line.begin() + pos, line.begin() + write);
-            write += pos - read;
-            site(write);
-            std::copy(replace.begin(), replace.end(), line.begin() + write);
-            write += replace.size();
-            read = pos + find.size();
-            pos = line.find(find, read);
-        }
-        std::copy(line.begin() + read, line.end(), line.begin() + write);
-        line.resize(write + (line.size() - read));
-        return true;
-    }
     scratch.clear();
     std::size_t from = 0;
     do {
         scratch.append(line, from, pos - from);
-        site(scratch.size());
         scratch.append(replace);
         from = pos + find.size();
         pos = line.find(find, from);
@@ -154,104 +136,315 @@ bool replaceAll(std::u16string& line, std::u16string& scratch, std::u16string_vi
     return true;
 }
 
+unsigned lowestBit(std::uint64_t bits) { return static_cast<unsigned>(__builtin_ctzll(bits)); }
+
+// The first place at or after `from` where a character pair starts. The text is followed by
+// zeros (see Buffer), which no find text holds, so the search may read past its end.
+std::size_t findPair(const char* text, std::size_t size, std::size_t from, char a, char b) {
+#if defined(__SSE2__)
+    const __m128i va = _mm_set1_epi8(a);
+    const __m128i vb = _mm_set1_epi8(b);
+    for (std::size_t i = from; i + 1 < size; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + 1));
+        const auto hits = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x, va), _mm_cmpeq_epi8(y, vb))));
+        if (hits) return i + lowestBit(hits);
+    }
+    return kNone;
+#else
+    for (std::size_t i = from; i + 1 < size; ++i) {
+        if (text[i] == a && text[i + 1] == b) return i;
+    }
+    return kNone;
+#endif
+}
+
+std::size_t findPair(const char16_t* text, std::size_t size, std::size_t from, char16_t a, char16_t b) {
+    for (std::size_t i = from; i + 1 < size; ++i) {
+        if (text[i] == a && text[i + 1] == b) return i;
+    }
+    return kNone;
+}
+
+std::size_t findChar(const char* text, std::size_t size, std::size_t from, char a) {
+    if (from >= size) return kNone;
+    const void* hit = std::memchr(text + from, a, size - from);
+    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text) : kNone;
+}
+
+std::size_t findChar(const char16_t* text, std::size_t size, std::size_t from, char16_t a) {
+    for (std::size_t i = from; i < size; ++i) {
+        if (text[i] == a) return i;
+    }
+    return kNone;
+}
+
+template <class Char>
+std::size_t findText(const Char* text, std::size_t size, std::size_t from,
+                     std::basic_string_view<Char> find) {
+    if (find.size() == 1) return findChar(text, size, from, find[0]);
+    for (;;) {
+        const std::size_t at = findPair(text, size, from, find[0], find[1]);
+        if (at == kNone) return kNone;
+        // Past the end the zeros never match.
+        if (std::equal(find.begin() + 2, find.end(), text + at + 2)) return at;
+        from = at + 1;
+    }
+}
+
+// Whether a later step's find text can match text that overlaps a replacement text.
+bool canOverlap(std::u16string_view find, std::u16string_view replace) {
+    if (replace.empty()) return find.size() >= 2;  // across the place where text was removed
+    const auto f = static_cast<std::ptrdiff_t>(find.size());
+    const auto r = static_cast<std::ptrdiff_t>(replace.size());
+    for (std::ptrdiff_t d = 1 - f; d < r; ++d) {
+        bool fits = true;
+        for (std::ptrdiff_t j = 0; j < f && fits; ++j) {
+            const std::ptrdiff_t k = d + j;
+            if (k >= 0 && k < r && find[j] != replace[k]) fits = false;
+        }
+        if (fits) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
+// A line being normalised, with zeros after its end so that searches can read whole blocks.
+template <class Char>
+struct Normaliser::Buffer {
+    static constexpr std::size_t kPad = 32;
+    std::vector<Char> data;
+    std::size_t size = 0;
+
+    Char* text() { return data.data(); }
+    // Room for n characters and the padding; keeps the text.
+    void reserve(std::size_t n) {
+        if (data.size() < n + kPad) data.resize(std::max(n + kPad, data.size() * 2));
+    }
+    void pad() { std::fill_n(data.data() + size, kPad, Char(0)); }
+    void swap(Buffer& other) {
+        data.swap(other.data);
+        std::swap(size, other.size);
+    }
+};
+
 Normaliser::Normaliser(std::span<const NormalisationStep> steps) {
-    for (const auto& step : steps) {
-        if (isAppendVowelStep(step) && !ops_.empty() && ops_.back().appendVowel &&
-            ops_.back().when == step.when && ops_.back().separator == step.find[1] &&
-            !ops_.back().letters.has(step.find[0])) {
-            ops_.back().letters.add(step.find[0]);
-            continue;
+    literal_.assign(steps.begin(), steps.end());
+    if (steps.size() > 128) return;  // more than the masks hold: applied literally
+    auto byteOf = [this](char16_t c) -> char {
+        if (c < 0x80) return static_cast<char>(c);
+        auto it = std::find(wideChars_.begin(), wideChars_.end(), c);
+        if (it == wideChars_.end()) {
+            wideChars_.push_back(c);
+            it = wideChars_.end() - 1;
         }
-        Op op;
-        op.when = step.when;
-        if (isAppendVowelStep(step)) {
-            op.appendVowel = true;
-            op.letters.add(step.find[0]);
-            op.separator = step.find[1];
+        return static_cast<char>(0x80 + (it - wideChars_.begin()));
+    };
+    std::vector<StepMask> startMasks(128 * 128);  // by the pair a find starts with
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const NormalisationStep& step = steps[i];
+        Step s{std::u16string(step.find), std::u16string(step.replace), {}, {}, step.when};
+        for (char16_t c : step.find) s.findBytes.push_back(byteOf(c));
+        for (char16_t c : step.replace) s.replaceBytes.push_back(byteOf(c));
+        if (step.find.empty()) {
+            // Finds nothing to replace: never in a mask.
+        } else if (step.find[0] >= 0x80 || (step.find.size() > 1 && step.find[1] >= 0x80)) {
+            alwaysMask_.set(i);
+        } else if (step.find.size() == 1) {
+            for (unsigned b = 0; b < 128; ++b) startMasks[step.find[0] * 128 + b].set(i);
         } else {
-            op.find = step.find;
-            op.replace = step.replace;
-            for (char16_t c : step.find) op.needs.add(c);
-            for (std::size_t i = 0; i + 1 < step.find.size(); ++i) {
-                op.pairSlots.push_back(PairFilter::slot(step.find[i], step.find[i + 1]));
+            startMasks[step.find[0] * 128 + step.find[1]].set(i);
+        }
+        if (step.when == NormalisationStep::LineHasBar) {
+            barSteps_.set(i);
+            firstBarStep_ = std::min(firstBarStep_, i);
+        }
+        steps_.push_back(std::move(s));
+    }
+    if (wideChars_.size() > 128) {
+        steps_.clear();
+        return;
+    }
+    completes_.resize(steps_.size());
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+        for (std::size_t j = i + 1; j < steps_.size(); ++j) {
+            if (!steps_[j].find.empty() && canOverlap(steps_[j].find, steps_[i].replace)) {
+                completes_[i].set(j);
             }
         }
-        for (char16_t c : step.replace) op.adds.add(c);
-        ops_.push_back(op);
+    }
+    // Equal masks share an entry, so that the table of pairs stays small.
+    pairClass_.resize(128 * 128);
+    for (std::size_t p = 0; p < startMasks.size(); ++p) {
+        const StepMask& m = startMasks[p];
+        std::size_t k = 0;
+        while (k < pairMasks_.size() &&
+               (pairMasks_[k].bits[0] != m.bits[0] || pairMasks_[k].bits[1] != m.bits[1])) {
+            ++k;
+        }
+        if (k == pairMasks_.size()) {
+            if (k == 256) {  // more kinds of pair than a byte tells apart
+                steps_.clear();
+                return;
+            }
+            pairMasks_.push_back(m);
+        }
+        pairClass_[p] = static_cast<std::uint8_t>(k);
+    }
+    for (const StepMask& m : pairMasks_) {
+        pairLows_.push_back(m.bits[0]);
+        pairHighs_.push_back(m.bits[1]);
+    }
+}
+
+template <class Char>
+Normaliser::StepMask Normaliser::stepsIn(const Char* text, std::size_t n) const {
+    const std::uint8_t* pairs = pairClass_.data();
+    const std::uint64_t* lows = pairLows_.data();
+    const std::uint64_t* highs = pairHighs_.data();
+    auto ascii = [](Char c) -> unsigned {
+        const auto u = static_cast<std::make_unsigned_t<Char>>(c);
+        return u < 0x80 ? u : 0;
+    };
+    // Two plain words, so that the loop keeps them in registers.
+    std::uint64_t low = alwaysMask_.bits[0];
+    std::uint64_t high = alwaysMask_.bits[1];
+    if (n > 0) {
+        unsigned a = ascii(text[0]);
+        for (std::size_t i = 1; i < n; ++i) {
+            const unsigned b = ascii(text[i]);
+            const unsigned k = pairs[a * 128 + b];
+            low |= lows[k];
+            high |= highs[k];
+#if defined(__GNUC__)
+            // Keeps the two words in registers: packed together they went through memory.
+            asm("" : "+r"(low), "+r"(high));
+#endif
+            a = b;
+        }
+        low |= lows[pairs[a * 128]];
+        high |= highs[pairs[a * 128]];
+    }
+    StepMask m;
+    m.bits[0] = low;
+    m.bits[1] = high;
+    return m;
+}
+
+template <class Char>
+bool Normaliser::applyStep(const Step& step, Buffer<Char>& line, Buffer<Char>& scratch) const {
+    std::basic_string_view<Char> find, replace;
+    if constexpr (std::is_same_v<Char, char>) {
+        find = step.findBytes;
+        replace = step.replaceBytes;
+    } else {
+        find = step.find;
+        replace = step.replace;
+    }
+    Char* text = line.text();
+    std::size_t pos = findText(text, line.size, 0, find);
+    if (pos == kNone) return false;
+    if (replace.size() <= find.size()) {
+        // Nothing grows: compact in place. Writing never passes reading, so the text still to
+        // be searched is untouched.
+        std::size_t write = pos;
+        std::size_t read = pos;
+        while (pos != kNone) {
+            std::memmove(text + write, text + read, (pos - read) * sizeof(Char));
+            write += pos - read;
+            std::copy(replace.begin(), replace.end(), text + write);
+            write += replace.size();
+            read = pos + find.size();
+            pos = findText(text, line.size, read, find);
+        }
+        std::memmove(text + write, text + read, (line.size - read) * sizeof(Char));
+        line.size = write + (line.size - read);
+        line.pad();
+        return true;
+    }
+    scratch.reserve(line.size + (line.size / find.size() + 1) * replace.size());
+    Char* out = scratch.text();
+    std::size_t write = 0;
+    std::size_t from = 0;
+    do {
+        std::copy(text + from, text + pos, out + write);
+        write += pos - from;
+        std::copy(replace.begin(), replace.end(), out + write);
+        write += replace.size();
+        from = pos + find.size();
+        pos = findText(text, line.size, from, find);
+    } while (pos != kNone);
+    std::copy(text + from, text + line.size, out + write);
+    scratch.size = write + (line.size - from);
+    scratch.pad();
+    line.swap(scratch);
+    return true;
+}
+
+template <class Char>
+void Normaliser::run(Buffer<Char>& line, Buffer<Char>& scratch, StepMask mask) const {
+    bool barKnown = false;
+    bool hasBar = false;
+    for (std::size_t word = 0; word < 2; ++word) {
+        while (mask.bits[word] != 0) {
+            const std::size_t i = word * 64 + lowestBit(mask.bits[word]);
+            mask.bits[word] &= mask.bits[word] - 1;
+            // The bar is looked for once, on the text as it is when the first conditional step
+            // of the list comes; steps left out in between would not have changed it.
+            if (!barKnown && i >= firstBarStep_) {
+                barKnown = true;
+                hasBar = findChar(line.text(), line.size, 0, Char('|')) != kNone;
+            }
+            const Step& step = steps_[i];
+            if (step.when == NormalisationStep::LineHasBar && !hasBar) continue;
+            if (applyStep(step, line, scratch)) mask |= completes_[i];
+        }
     }
 }
 
 void Normaliser::apply(std::u16string& line) const {
-    using View = std::u16string_view;
-    thread_local std::u16string scratch;
-    CharSet present;  // a superset of the ASCII characters in the line
-    PairFilter pairs;  // a superset of the adjacent pairs in the line
-    for (char16_t c : line) present.add(c);
-    pairs.addRange(View(line), 0, line.size());
-    int hasBar = -1;  // decided at the first conditional step, on the text as it then is
-    for (const Op& op : ops_) {
-        if (op.when == NormalisationStep::LineHasBar) {
-            if (hasBar < 0) {
-                hasBar = present.has(u'|') && line.find(u'|') != std::u16string::npos;
-            }
-            if (!hasBar) continue;
-        }
-        if (op.appendVowel) {
-            const CharSet& letters = op.letters;
-            if (!present.has(op.separator) || ((letters.bits[0] & present.bits[0]) == 0 &&
-                                                (letters.bits[1] & present.bits[1]) == 0)) {
-                continue;
-            }
-            std::size_t i = 0;
-            const std::size_t n = line.size();
-            while (i + 1 < n && !(line[i + 1] == op.separator && letters.has(line[i]))) ++i;
-            if (i + 1 >= n) continue;
-            scratch.assign(line, 0, i + 1);
-            for (; i + 1 < n; ++i) {
-                if (line[i + 1] == op.separator && letters.has(line[i])) {
-                    scratch.push_back(u'a');
-                    pairs.add(line[i], u'a');
-                    pairs.add(u'a', op.separator);
-                }
-                scratch.push_back(line[i + 1]);
-            }
-            line.swap(scratch);
-            present.add(u'a');
-            continue;
-        }
-        if (!present.covers(op.needs) || !pairs.mayHold(op.pairSlots)) continue;
-        const View find = op.find, replace = op.replace;
-        std::size_t sites[8];
-        std::size_t siteCount = 0, siteLength = op.replace.size();
-        const bool changed = replaceAll(line, scratch, find, replace,
-                                        [&](std::size_t start) {
-                                            if (siteCount < 8) sites[siteCount] = start;
-                                            ++siteCount;
-                                        });
-        if (!changed) continue;
-        present.merge(op.adds);
-        if (siteCount > 8) {
-            pairs.addRange(View(line), 0, line.size());
-        } else {
-            for (std::size_t k = 0; k < siteCount; ++k) {
-                const std::size_t from = sites[k] > 0 ? sites[k] - 1 : 0;
-                pairs.addRange(View(line), from, sites[k] + siteLength + 1);
-            }
-        }
+    if (steps_.empty()) {
+        applyLiterally(literal_, line);
+        return;
     }
+    thread_local Buffer<char16_t> buffer, scratch;
+    buffer.reserve(line.size());
+    std::copy(line.begin(), line.end(), buffer.text());
+    buffer.size = line.size();
+    buffer.pad();
+    run(buffer, scratch, stepsIn(buffer.text(), buffer.size));
+    line.assign(buffer.text(), buffer.size);
+}
+
+std::optional<std::string_view> Normaliser::applyToAscii(std::u16string_view line) const {
+    if (steps_.empty()) return std::nullopt;
+    thread_local Buffer<char> buffer, scratch;
+    buffer.reserve(line.size());
+    char* text = buffer.text();
+    char16_t any = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        any |= line[i];
+        text[i] = static_cast<char>(line[i]);
+    }
+    if (any >= 0x80) return std::nullopt;
+    buffer.size = line.size();
+    buffer.pad();
+    run(buffer, scratch, stepsIn(text, buffer.size));
+    return std::string_view(buffer.text(), buffer.size);
 }
 
 void Normaliser::applyLiterally(std::span<const NormalisationStep> steps, std::u16string& line) {
     int hasBar = -1;
+    std::u16string scratch;
     for (const auto& step : steps) {
         if (step.when == NormalisationStep::LineHasBar) {
             if (hasBar < 0) hasBar = line.find(u'|') != std::u16string::npos;
             if (!hasBar) continue;
         }
-        std::u16string scratch;
-        replaceAll(line, scratch, step.find, step.replace, [](std::size_t) {});
+        if (step.find.empty()) continue;
+        replaceAll(line, scratch, step.find, step.replace);
     }
 }
 

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,64 +25,64 @@ inline constexpr std::size_t kNormalisationStepCount = 96;
 extern const std::array<NormalisationStep, kNormalisationStepCount> kNormalisationSteps;
 
 // Applies a list of steps in order: each step replaces every occurrence of its find text, left
-// to right, without overlaps and without rescanning what it wrote. Steps that cannot match the
-// line are skipped cheaply, and runs of "letter + separator -> letter + a + separator" steps
-// are done in one pass (equivalent, since no such step can create or destroy another's match).
+// to right, without overlaps and without rescanning what it wrote.
+//
+// Done fast, with the same result: one pass over the line finds the steps that can fire (by
+// the character pair a find text starts with), and only those are applied, in order; a step
+// that fires adds the later steps its replacement text could complete. An ASCII line is worked
+// on as bytes.
 class Normaliser {
 public:
     explicit Normaliser(std::span<const NormalisationStep> steps);
 
     void apply(std::u16string& line) const;
 
+    // An ASCII line normalised as bytes, or nothing when the line holds other characters (then
+    // use apply). A byte above 7F in the result stands for the character wide(byte), which a
+    // step wrote. The view stays valid until the next call on this thread.
+    std::optional<std::string_view> applyToAscii(std::u16string_view line) const;
+    char16_t wide(unsigned char byte) const { return byte < 0x80 ? byte : wideChars_[byte - 0x80]; }
+
     // The steps applied one by one, with no shortcuts: the reference for the fast path.
     static void applyLiterally(std::span<const NormalisationStep> steps, std::u16string& line);
 
-private:
-    struct CharSet {
+    struct StepMask {
         std::uint64_t bits[2] = {0, 0};
-        void add(char16_t c) { if (c < 128) bits[c >> 6] |= std::uint64_t{1} << (c & 63); }
-        bool has(char16_t c) const { return c < 128 && (bits[c >> 6] >> (c & 63) & 1); }
-        bool covers(const CharSet& o) const {
-            return (o.bits[0] & ~bits[0]) == 0 && (o.bits[1] & ~bits[1]) == 0;
-        }
-        void merge(const CharSet& o) { bits[0] |= o.bits[0]; bits[1] |= o.bits[1]; }
-    };
-    // A Bloom filter of the adjacent character pairs in the line: most multi-character steps
-    // are ruled out without a search.
-    struct PairFilter {
-        std::uint64_t bits[16] = {};
-        static unsigned slot(unsigned a, unsigned b) {
-            return (static_cast<unsigned>(a) * 0x9E3779B1u ^ static_cast<unsigned>(b) * 0x85EBCA77u) >> 22;
-        }
-        template <class Char>
-        void add(Char a, Char b) {
-            const unsigned s = slot(a, b);
-            bits[s >> 6] |= std::uint64_t{1} << (s & 63);
-        }
-        // Adds the pairs of line[from, to), clamped to the line.
-        template <class View>
-        void addRange(View line, std::size_t from, std::size_t to) {
-            if (to > line.size()) to = line.size();
-            for (std::size_t i = from; i + 1 < to; ++i) add(line[i], line[i + 1]);
-        }
-        bool mayHold(const std::vector<unsigned>& slotIndexes) const {
-            for (unsigned s : slotIndexes) {
-                if (!(bits[s >> 6] >> (s & 63) & 1)) return false;
-            }
-            return true;
+        void set(std::size_t i) { bits[i >> 6] |= std::uint64_t{1} << (i & 63); }
+        StepMask& operator|=(const StepMask& o) {
+            bits[0] |= o.bits[0];
+            bits[1] |= o.bits[1];
+            return *this;
         }
     };
-    struct Op {
-        bool appendVowel = false;  // the grouped "letter + sep" form
-        NormalisationStep::Condition when = NormalisationStep::Always;
-        std::u16string_view find, replace;  // plain replacement
-        std::vector<unsigned> pairSlots;     // the filter slots of find's adjacent pairs
-        CharSet needs;                      // every character of find
-        CharSet adds;                       // every character of replace
-        CharSet letters;                    // grouped form: the letters
-        char16_t separator = 0;             // grouped form: the separator
+
+    template <class Char>
+    struct Buffer;
+
+private:
+    struct Step {
+        std::u16string find, replace;
+        std::string findBytes, replaceBytes;  // characters above 7F as their bytes
+        NormalisationStep::Condition when;
     };
-    std::vector<Op> ops_;
+    template <class Char>
+    void run(Buffer<Char>& line, Buffer<Char>& scratch, StepMask mask) const;
+    template <class Char>
+    bool applyStep(const Step& step, Buffer<Char>& line, Buffer<Char>& scratch) const;
+    template <class Char>
+    StepMask stepsIn(const Char* text, std::size_t n) const;
+
+    std::vector<Step> steps_;
+    std::vector<std::uint8_t> pairClass_;   // 128 x 128 ASCII pairs to an index in pairMasks_
+    std::vector<StepMask> pairMasks_;       // the steps whose find text starts with a pair
+    std::vector<std::uint64_t> pairLows_, pairHighs_;  // the same masks as two plain words
+    std::array<StepMask, 128> singleMasks_{};  // the steps whose find text is one character
+    std::vector<StepMask> completes_;       // per step: the later steps its replacement may complete
+    StepMask alwaysMask_;                   // steps whose find text starts outside ASCII
+    StepMask barSteps_;
+    std::size_t firstBarStep_ = SIZE_MAX;
+    std::vector<char16_t> wideChars_;       // the characters of bytes 80, 81, ...
+    std::vector<NormalisationStep> literal_;  // the steps as given
 };
 
 }  // namespace tamberlo

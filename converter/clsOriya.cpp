@@ -161,16 +161,24 @@ struct clsOriya::LegacySink {
 template <class Sink>
 void clsOriya::convertLine(Rendering rendering, std::u16string_view intext, Sink& sink,
                            const HelpFn* help) const {
+    const bool unicode = rendering == Rendering::Unicode;
+    const Normaliser& normaliser = unicode ? unicodeNormaliser_ : normaliser_;
     std::u16string line;
-    if (rendering == Rendering::Unicode) {
+    std::u16string_view input = intext;
+    if (unicode) {
         markUnicodeInput(intext, line);
-        unicodeNormaliser_.apply(line);
-        scanLine(unicodeClasses_, index_, std::u16string_view(line), sink, help);
-    } else {
-        line.assign(intext);
-        normaliser_.apply(line);
-        scanLine(classes_, index_, std::u16string_view(line), sink, help);
+        input = line;
     }
+    if (const auto ascii = normaliser.applyToAscii(input)) {
+        line.resize(ascii->size());
+        for (std::size_t i = 0; i < ascii->size(); ++i) {
+            line[i] = normaliser.wide(static_cast<unsigned char>((*ascii)[i]));
+        }
+    } else {
+        if (!unicode) line.assign(intext);
+        normaliser.apply(line);
+    }
+    scanLine(unicode ? unicodeClasses_ : classes_, index_, std::u16string_view(line), sink, help);
 }
 
 GlyphString clsOriya::romanToOdia(std::u16string_view intext) const {

@@ -81,22 +81,41 @@ TEST(AtomicOutputFileTest, ReplacesTheFileALinkPointsTo) {
     EXPECT_EQ(dir.entries(), (Names{"link.txt", "real.txt"}));
 }
 
+TEST(AtomicOutputFileTest, CreatesTheFileADanglingLinkNames) {
+    TempDir dir;
+    fs::create_symlink("new.txt", dir / "link.txt");
+    AtomicOutputFile file(dir / "link.txt");
+    ASSERT_FALSE(file.open());
+    file.write("new");
+    ASSERT_FALSE(file.commit());
+    EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));
+    EXPECT_EQ(dir.read("new.txt"), "new");
+    EXPECT_EQ(dir.entries(), (Names{"link.txt", "new.txt"}));
+}
+
 TEST(AtomicOutputFileTest, FailsToOpenWhereTheTargetCannotBeWritten) {
     TempDir dir;
     fs::create_directory(dir / "folder");
+    dir.write("read-only.txt", "old");
+    fs::permissions(dir / "read-only.txt", fs::perms::owner_read | fs::perms::others_read);
+    fs::create_symlink("a", dir / "loop");
+    fs::create_symlink("loop", dir / "a");
     const struct {
         fs::path target;
         std::errc error;
     } cases[] = {
         {dir / "missing" / "out.txt", std::errc::no_such_file_or_directory},
         {dir / "folder", std::errc::is_a_directory},
+        {dir / "read-only.txt", std::errc::permission_denied},
+        {dir / "loop", std::errc::too_many_symbolic_link_levels},
     };
     for (const auto& c : cases) {
         AtomicOutputFile file(c.target);
         EXPECT_EQ(file.open(), std::make_error_code(c.error)) << c.target;
         EXPECT_TRUE(file.commit()) << c.target;
     }
-    EXPECT_EQ(dir.entries(), Names{"folder"});
+    EXPECT_EQ(dir.entries(), (Names{"a", "folder", "loop", "read-only.txt"}));
+    EXPECT_EQ(dir.read("read-only.txt"), "old");
     EXPECT_TRUE(fs::is_empty(dir / "folder"));
 }
 

@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -39,12 +42,18 @@ std::string usageAfter(const std::string& message) {
 class ConvertProgramTest : public ::testing::Test {
 protected:
     // Runs the program in the work folder, so that file names appear as given.
-    Result run(const std::vector<std::string>& args, const std::string& input = "") {
+    // Standard input is a file, or with `piped` a pipe that can be read only once.
+    Result run(const std::vector<std::string>& args, const std::string& input = "", bool piped = false,
+               const std::string& asUser = "") {
         io.write("stdin", input);
-        std::string command = "cd " + shellQuoted(work.path().string()) + " && " +
-                              shellQuoted(TAMBERLO_CONVERT_PATH);
+        const std::string stdinPath = shellQuoted((io / "stdin").string());
+        std::string command = "cd " + shellQuoted(work.path().string()) + " && ";
+        if (piped) command += "cat " + stdinPath + " | ";
+        if (!asUser.empty()) command += asUser + " ";
+        command += shellQuoted(TAMBERLO_CONVERT_PATH);
         for (const auto& a : args) command += " " + shellQuoted(a);
-        command += " <" + shellQuoted((io / "stdin").string()) + " >" +
+        if (!piped) command += " <" + stdinPath;
+        command += " >" +
                    shellQuoted((io / "stdout").string()) + " 2>" + shellQuoted((io / "stderr").string());
         const int raw = std::system(command.c_str());
         Result r;
@@ -83,10 +92,12 @@ TEST_F(ConvertProgramTest, ConvertsStandardInput) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input);
-        const Result r = run(c.args, c.input);
-        EXPECT_EQ(r.status, c.status);
-        EXPECT_EQ(r.out, c.out);
-        EXPECT_EQ(r.err, c.err);
+        for (const bool piped : {false, true}) {
+            const Result r = run(c.args, c.input, piped);
+            EXPECT_EQ(r.status, c.status) << "piped " << piped;
+            EXPECT_EQ(r.out, c.out) << "piped " << piped;
+            EXPECT_EQ(r.err, c.err) << "piped " << piped;
+        }
     }
 }
 
@@ -106,13 +117,18 @@ TEST_F(ConvertProgramTest, ConvertsToUnicode) {
         {{"--to", "unicode", "--hex"}, "ka \xE0\xAC\x95 \xF0\x9F\x98\x80\n", "0B15 0020 0B15 0020 1F600\n"},
         // Not UTF-8 (the E9), so the whole input is read as Windows-1252.
         {{"--to", "unicode"}, "ka \xE0\xAC\x95 \xE9\n", "\xE0\xAC\x95 \xC3\xA0\xC2\xAC\xE2\x80\xA2 \xC3\xA9\n"},
+        // Also when the byte that is not UTF-8 comes lines after the first UTF-8 character.
+        {{"--to", "unicode"}, "k\n\xE0\xAC\x95\nka\nka \xE9",
+         "\xE0\xAC\x95\xE0\xAD\x8D\n\xC3\xA0\xC2\xAC\xE2\x80\xA2\n\xE0\xAC\x95\n\xE0\xAC\x95 \xC3\xA9"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input);
-        const Result r = run(c.args, c.input);
-        EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.out, c.out);
-        EXPECT_EQ(r.err, "");
+        for (const bool piped : {false, true}) {
+            const Result r = run(c.args, c.input, piped);
+            EXPECT_EQ(r.status, 0) << "piped " << piped;
+            EXPECT_EQ(r.out, c.out) << "piped " << piped;
+            EXPECT_EQ(r.err, "") << "piped " << piped;
+        }
     }
 }
 
@@ -254,6 +270,121 @@ TEST_F(ConvertProgramTest, OutputFileInAMissingFolderFailsBeforeReading) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "tamberlo-convert: cannot write nowhere/out.txt: No such file or directory\n");
     EXPECT_TRUE(work.entries().empty());
+}
+
+// Each file lists its first ten characters without a code by place, then counts the rest.
+TEST_F(ConvertProgramTest, ListsTenCharactersWithoutACodePerFileThenCountsTheRest) {
+    std::string many;
+    for (int line = 0; line < 3; ++line) many += "ka \xE0\xAC\x95\xE0\xAC\x95\xE0\xAC\x95\xE0\xAC\x95\xE0\xAC\x95\xE0\xAC\x95\xE0\xAC\x95\n";
+    work.write("many.txt", many);
+    work.write("two.txt", "\xE0\xAC\x95\n\xE0\xAC\x95");
+    work.write("eleven.txt", many.substr(0, 25 + 3 + 4 * 3));
+    const Result r = run({"many.txt", "two.txt", "eleven.txt"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "\x4C\x20\n\x4C\x20\n\x4C\x20\n\n\x4C\x20\n\x4C\x20");
+    std::string expected;
+    for (int k = 0; k < 10; ++k) {
+        expected += "tamberlo-convert: many.txt:" + std::to_string(1 + k / 7) + ":" + std::to_string(4 + k % 7) +
+                    ": character U+0B15 has no code in the legacy font\n";
+    }
+    expected += "tamberlo-convert: many.txt: 11 more characters have no code in the legacy font\n";
+    expected += "tamberlo-convert: two.txt:1:1: character U+0B15 has no code in the legacy font\n"
+                "tamberlo-convert: two.txt:2:1: character U+0B15 has no code in the legacy font\n";
+    for (int k = 0; k < 10; ++k) {
+        expected += "tamberlo-convert: eleven.txt:" + std::to_string(1 + k / 7) + ":" +
+                    std::to_string(4 + k % 7) + ": character U+0B15 has no code in the legacy font\n";
+    }
+    expected += "tamberlo-convert: eleven.txt: 1 more character has no code in the legacy font\n";
+    EXPECT_EQ(r.err, expected);
+}
+
+// As a shell's redirection: a file the user may not write is refused and left as it was.
+// A file without any write permission is refused also to the administrator.
+TEST_F(ConvertProgramTest, ReadOnlyOutputFileIsRefused) {
+    work.write("a.txt", "k\n");
+    work.write("out.txt", "old");
+    fs::permissions(work / "out.txt", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::create_symlink("out.txt", work / "link.txt");
+    for (const char* target : {"out.txt", "link.txt"}) {
+        const Result r = run({"-o", target, "a.txt"});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, std::string("tamberlo-convert: cannot write ") + target + ": Permission denied\n");
+        EXPECT_EQ(work.read("out.txt"), "old");
+        EXPECT_EQ(fs::status(work / "out.txt").permissions(),
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        EXPECT_EQ(work.entries(), (Names{"a.txt", "link.txt", "out.txt"}));
+    }
+}
+
+// An ordinary user may not replace another user's file even in a folder open to all.
+TEST_F(ConvertProgramTest, OutputFileOfAnotherUserIsRefused) {
+    if (::geteuid() != 0 || std::system("command -v setpriv >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "needs the administrator and setpriv to run as another user";
+    }
+    fs::permissions(work.path(), fs::perms::all);
+    fs::permissions(io.path(), fs::perms::all);
+    work.write("a.txt", "k\n");
+    work.write("out.txt", "old");
+    fs::permissions(work / "out.txt", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                          fs::perms::others_read);
+    const Result r = run({"-o", "out.txt", "a.txt"}, "", false,
+                         "setpriv --reuid=nobody --regid=nogroup --clear-groups");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "tamberlo-convert: cannot write out.txt: Permission denied\n");
+    EXPECT_EQ(work.read("out.txt"), "old");
+    EXPECT_EQ(work.entries(), (Names{"a.txt", "out.txt"}));
+}
+
+// A link that points nowhere yet gets the file it names; the link stays a link.
+TEST_F(ConvertProgramTest, DanglingLinkGetsItsTargetCreated) {
+    work.write("a.txt", "k ka\n");
+    fs::create_directory(work / "deep");
+    fs::create_symlink("deep/hop.txt", work / "link.txt");
+    fs::create_symlink("new.txt", work / "deep" / "hop.txt");
+    const Result r = run({"-o", "link.txt", "a.txt"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(fs::is_symlink(work / "link.txt"));
+    EXPECT_TRUE(fs::is_symlink(work / "deep" / "hop.txt"));
+    EXPECT_EQ(work.read("deep/new.txt"), "\x4C\x20\x4C\n");
+    EXPECT_EQ(work.entries(), (Names{"a.txt", "deep", "link.txt"}));
+
+    fs::create_symlink("missing/x.txt", work / "nowhere.txt");
+    const Result failed = run({"-o", "nowhere.txt", "a.txt"});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.err, "tamberlo-convert: cannot write nowhere.txt: No such file or directory\n");
+}
+
+// A pipe or a device is written into as it is, never replaced by a regular file.
+TEST_F(ConvertProgramTest, PipesAndDevicesAreWrittenIntoDirectly) {
+    work.write("a.txt", "k ka\n");
+    ASSERT_EQ(::mkfifo((work / "pipe").c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] { received = work.read("pipe"); });
+    const Result r = run({"-o", "pipe", "a.txt"});
+    reader.join();
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(received, "\x4C\x20\x4C\n");
+    EXPECT_TRUE(fs::is_fifo(work / "pipe"));
+    EXPECT_EQ(work.entries(), (Names{"a.txt", "pipe"}));
+
+    // Device nodes of its own, so that a fault here can never replace the system's.
+    if (::mknod((work / "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0 ||
+        ::mknod((work / "full").c_str(), S_IFCHR | 0666, ::makedev(1, 7)) != 0) {
+        GTEST_SKIP() << "this user cannot make device nodes";
+    }
+    const Result null = run({"-o", "null", "a.txt"});
+    EXPECT_EQ(null.status, 0);
+    EXPECT_EQ(null.err, "");
+    EXPECT_TRUE(fs::is_character_file(work / "null"));
+
+    const Result full = run({"-o", "full", "a.txt"});
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.err, "tamberlo-convert: cannot write full: No space left on device\n");
+    EXPECT_TRUE(fs::is_character_file(work / "full"));
+    EXPECT_EQ(work.entries(), (Names{"a.txt", "full", "null", "pipe"}));
 }
 
 }  // namespace

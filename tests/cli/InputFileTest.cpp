@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "InputFile.h"
 #include "TempDir.h"
+#include "TextDecoding.h"
+#include "Utf8Check.h"
 
 using tamberlo::cli::decodeInput;
-using tamberlo::cli::readInputFile;
-using tamberlo::cli::readInputStream;
+using tamberlo::cli::decodeLine;
+using tamberlo::cli::InputLines;
+using tamberlo::cli::Utf8Check;
 
 namespace {
 
@@ -38,25 +46,80 @@ TEST(InputFileTest, DecodesUtf8OrElseWindows1252) {
     }
 }
 
+// All lines of an input read one by one, decoded and joined again with their breaks.
+std::u16string readLines(const std::string& path, std::string* error = nullptr) {
+    InputLines input;
+    const std::string opened = input.open(path);
+    if (!opened.empty()) {
+        if (error) *error = opened;
+        return {};
+    }
+    std::u16string all;
+    std::u16string text;
+    std::string_view bytes;
+    std::string_view lineBreak;
+    while (input.next(bytes, lineBreak)) {
+        EXPECT_EQ(lineBreak.find('\n'), lineBreak.empty() ? std::string_view::npos : lineBreak.size() - 1);
+        EXPECT_EQ(bytes.find('\n'), std::string_view::npos);
+        decodeLine(bytes, input.encoding(), text);
+        all += text;
+        all.append(lineBreak.begin(), lineBreak.end());
+    }
+    if (error) *error = input.error();
+    return all;
+}
+
+// The same bytes read from a named pipe, which cannot be read twice.
+std::u16string readLinesFromPipe(const TempDir& dir, const std::string& bytes) {
+    const std::string fifo = (dir / "fifo").string();
+    ::unlink(fifo.c_str());
+    if (::mkfifo(fifo.c_str(), 0600) != 0) {
+        ADD_FAILURE() << "cannot make a named pipe";
+        return {};
+    }
+    std::thread writer([&] { dir.write("fifo", bytes); });
+    std::u16string text = readLines(fifo);
+    writer.join();
+    return text;
+}
+
+// Random inputs built from the pieces that matter: ASCII, breaks of each kind, UTF-8
+// characters of every length, bytes that break UTF-8, byte order marks, and lines long
+// enough to cross the reader's buffer. Read line by line, from a file and from a pipe, they
+// give exactly the whole input decoded at once.
+TEST(InputFileTest, LineByLineReadsAsTheWholeInputDecodedAtOnce) {
+    const std::string pieces[] = {"ka", "eThaare ", "\n", "\r\n", "\r", "\xC3\xA9", "\xE0\xAC\x95",
+                                  "\xF0\x9F\x98\x80", "\xEF\xBB\xBF", "\xE9", "\xC0\xAF", "\xED\xA0\x80"};
+    std::mt19937 random(12);
+    TempDir dir;
+    for (int round = 0; round < 60; ++round) {
+        std::string bytes;
+        const bool invalid = round % 3 == 0;
+        if (round % 4 == 1) bytes += "\xEF\xBB\xBF";
+        const int count = round % 5 == 0 ? 40000 : static_cast<int>(random() % 60);
+        for (int i = 0; i < count; ++i) {
+            const std::size_t limit = invalid ? std::size(pieces) : std::size(pieces) - 3;
+            std::size_t pick = random() % limit;
+            // Long stretches without a break now and then.
+            if (round % 5 == 0 && pick == 2) pick = 0;
+            bytes += pieces[pick];
+        }
+        if (round % 7 == 2) bytes += std::string(70000, 'a') + "\xE9";
+        if (round % 7 == 3) bytes += std::string(70000, 'a') + "\xE0\xAC";  // cut short at the end
+        SCOPED_TRACE("round " + std::to_string(round) + ", " + std::to_string(bytes.size()) + " bytes");
+        dir.write("in.txt", bytes);
+        const std::u16string expected = decodeInput(bytes);
+        EXPECT_TRUE(readLines((dir / "in.txt").string()) == expected);
+        EXPECT_TRUE(readLinesFromPipe(dir, bytes) == expected);
+    }
+}
+
 TEST(InputFileTest, ReadsEveryByteOfALargeFile) {
     TempDir dir;
     std::string bytes;
     for (int i = 0; i < 200000; ++i) bytes.push_back(static_cast<char>(i * 7 % 256));
     dir.write("big.bin", bytes);
-    const auto input = readInputFile((dir / "big.bin").string());
-    ASSERT_TRUE(input.ok) << input.error;
-    EXPECT_EQ(input.bytes, bytes);
-}
-
-TEST(InputFileTest, ReadsAStream) {
-    std::FILE* stream = std::tmpfile();
-    ASSERT_NE(stream, nullptr);
-    std::fputs("k ka\n", stream);
-    std::rewind(stream);
-    const auto input = readInputStream(stream, "-");
-    std::fclose(stream);
-    EXPECT_TRUE(input.ok);
-    EXPECT_EQ(input.bytes, "k ka\n");
+    EXPECT_TRUE(readLines((dir / "big.bin").string()) == decodeInput(bytes));
 }
 
 TEST(InputFileTest, NamesTheFileAndTheReasonWhenItCannotBeOpened) {
@@ -73,10 +136,34 @@ TEST(InputFileTest, NamesTheFileAndTheReasonWhenItCannotBeOpened) {
         {"", "cannot open : No such file or directory"},
     };
     for (const auto& c : cases) {
-        const auto input = readInputFile(c.name);
-        EXPECT_FALSE(input.ok) << c.name;
-        EXPECT_EQ(input.error, c.error);
+        std::string error;
+        EXPECT_EQ(readLines(c.name, &error), u"") << c.name;
+        EXPECT_EQ(error, c.error);
     }
+}
+
+// The check in pieces accepts exactly what the whole decoder accepts, wherever the pieces
+// are cut.
+TEST(InputFileTest, Utf8CheckAgreesWithTheDecoder) {
+    const unsigned char bytes[] = {'a',  0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1, 0xC2, 0xDF, 0xE0,
+                                   0xE1, 0xEC, 0xED, 0xEE, 0xEF, 0xF0, 0xF1, 0xF3, 0xF4, 0xF5, 0xF8, 0xFF};
+    std::mt19937 random(7);
+    int valid = 0;
+    for (int round = 0; round < 200000; ++round) {
+        std::string s;
+        const int length = 1 + static_cast<int>(random() % 6);
+        for (int i = 0; i < length; ++i) s.push_back(static_cast<char>(bytes[random() % std::size(bytes)]));
+        Utf8Check check;
+        for (std::size_t at = 0; at < s.size();) {
+            const std::size_t piece = 1 + random() % 3;
+            check.feed(std::string_view(s).substr(at, piece));
+            at += piece;
+        }
+        const bool expected = tamberlo::decodeUtf8(s).has_value();
+        valid += expected;
+        ASSERT_EQ(check.finish(), expected) << "round " << round;
+    }
+    EXPECT_GT(valid, 1000);  // the alphabet gives many valid strings too
 }
 
 }  // namespace

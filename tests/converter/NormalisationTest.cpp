@@ -11,6 +11,18 @@ using tamberlo::Normaliser;
 
 namespace {
 
+// The fast path as the scan uses it: ASCII lines as bytes, any other line in UTF-16.
+std::u16string fastNormalised(const Normaliser& fast, const std::u16string& line) {
+    if (const auto bytes = fast.applyToAscii(line)) {
+        std::u16string wide;
+        for (char b : *bytes) wide.push_back(fast.wide(static_cast<unsigned char>(b)));
+        return wide;
+    }
+    std::u16string text = line;
+    fast.apply(text);
+    return text;
+}
+
 struct Case {
     const char* input;
     const char* normalised;
@@ -83,6 +95,7 @@ TEST(Normalisation, FastPathEqualsStepByStep) {
         fast.apply(a);
         Normaliser::applyLiterally(tamberlo::kNormalisationSteps, b);
         ASSERT_EQ(a, b) << narrow(line);
+        ASSERT_EQ(fastNormalised(fast, line), b) << narrow(line);
     }
 }
 
@@ -114,6 +127,45 @@ TEST(Normalisation, FastPathEqualsStepByStepOnLongAndMixedLines) {
             fast.apply(a);
             Normaliser::applyLiterally(steps, b);
             ASSERT_EQ(a, b) << narrow(line);
+            ASSERT_EQ(fastNormalised(fast, line), b) << narrow(line);
+        }
+    }
+}
+
+// Random step lists over a small alphabet, so that steps feed and spoil each other's matches
+// far more than the real list does: steps that write what later ones find, remove text,
+// write characters outside ASCII, repeat earlier finds, or depend on a bar.
+TEST(Normalisation, FastPathEqualsStepByStepForAnyStepList) {
+    const std::u16string alphabet = u"ab|.\u00E9\uFDD0";
+    std::mt19937 rng(99);
+    auto randomText = [&](std::size_t minLength, std::size_t maxLength) {
+        std::u16string t;
+        const std::size_t length = minLength + rng() % (maxLength - minLength + 1);
+        for (std::size_t k = 0; k < length; ++k) t.push_back(alphabet[rng() % (k == 0 ? 4 : alphabet.size())]);
+        return t;
+    };
+    for (int list = 0; list < 300; ++list) {
+        std::vector<std::u16string> texts;
+        std::vector<tamberlo::NormalisationStep> steps;
+        const std::size_t count = 1 + rng() % 30;
+        texts.reserve(2 * count);
+        for (std::size_t i = 0; i < count; ++i) {
+            texts.push_back(randomText(1, 3));
+            texts.push_back(randomText(0, 4));
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto when = rng() % 4 == 0 ? tamberlo::NormalisationStep::LineHasBar
+                                             : tamberlo::NormalisationStep::Always;
+            steps.push_back({texts[2 * i], texts[2 * i + 1], when});
+        }
+        const Normaliser fast(steps);
+        for (int n = 0; n < 200; ++n) {
+            std::u16string line;
+            const std::size_t length = rng() % 40;
+            for (std::size_t k = 0; k < length; ++k) line.push_back(alphabet[rng() % (n % 2 ? 4 : alphabet.size())]);
+            std::u16string expected = line;
+            Normaliser::applyLiterally(steps, expected);
+            ASSERT_EQ(fastNormalised(fast, line), expected) << "list " << list << ", line " << narrow(line);
         }
     }
 }
