@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
 #include "InputFile.h"
 #include "Options.h"
 #include "OutputFile.h"
+#include "PageOutput.h"
 #include "TextConversion.h"
 #include "clsOriya.h"
 
@@ -34,7 +36,7 @@ constexpr std::size_t kFlushAt = 1 << 18;
 constexpr std::size_t kListedPerFile = 10;
 
 LineConverter lineConverterFor(const clsOriya& engine, const Options& options) {
-    if (options.form.target == Target::Unicode) {
+    if (options.form.target != Target::Legacy) {
         return [&engine](std::u16string_view line) { return engine.romanToUnicode(line); };
     }
     return [&engine](std::u16string_view line) { return engine.romanToOdia(line); };
@@ -112,20 +114,35 @@ int runConvert(const std::vector<std::string>& args) {
         report("cannot write " + output.name() + ": " + ec.message());
         return 1;
     }
+    const std::vector<std::string> inputs =
+        options.files.empty() ? std::vector<std::string>{std::string(kStdinName)} : options.files;
+    // A page is made of the Unicode rendering's lines.
+    std::optional<PageOutput> page;
+    OutputForm form = options.form;
+    if (form.target == Target::Html || form.target == Target::Pdf) {
+        page.emplace(form.target, pageTitle(inputs.front()));
+        form.target = Target::Unicode;
+    }
     std::string pending;
     pending.reserve(kFlushAt + kFlushAt / 4);
-    const std::function<void()> flush = [&output, &pending] {
-        output.write(pending);
+    const std::function<void()> flush = [&output, &pending, &page] {
+        output.write(page ? page->take(pending) : pending);
         pending.clear();
     };
 
     bool succeeded = true;
-    const std::vector<std::string> inputs =
-        options.files.empty() ? std::vector<std::string>{std::string(kStdinName)} : options.files;
     for (const std::string& name : inputs) {
-        if (!convertInput(name, convert, options.form, pending, flush)) succeeded = false;
+        if (!convertInput(name, convert, form, pending, flush)) succeeded = false;
     }
     flush();
+    if (page) {
+        std::string rest;
+        if (!page->finish(rest)) {
+            report("cannot make the pages of " + output.name());
+            succeeded = false;
+        }
+        output.write(rest);
+    }
     if (const std::error_code ec = output.finish(succeeded)) {
         report("cannot write " + output.name() + ": " + ec.message());
         return 1;

@@ -11,6 +11,10 @@ bool parseTarget(std::string_view value, Target& target) {
         target = Target::Legacy;
     } else if (value == "unicode") {
         target = Target::Unicode;
+    } else if (value == "html") {
+        target = Target::Html;
+    } else if (value == "pdf") {
+        target = Target::Pdf;
     } else {
         return false;
     }
@@ -74,18 +78,21 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             o.output = *value;
         } else if (name == "--to") {
             if (!parseTarget(*value, o.form.target)) {
-                return fail("unknown target '" + *value + "' for --to (use legacy or unicode)");
+                return fail("unknown target '" + *value + "' for --to (use legacy, unicode, html or pdf)");
             }
         } else {
             return fail("unknown option '" + arg + "'");
         }
     }
+    const bool page = o.form.target == Target::Html || o.form.target == Target::Pdf;
+    if (page && o.form.hex) return fail("--hex cannot be used with --to html or --to pdf");
+    if (o.form.target == Target::Pdf && !o.output) return fail("--to pdf needs an output file (-o OUTPUT)");
     return parsed;
 }
 
 const std::string& usageText() {
     static const std::string text =
-        "Usage: tamberlo-convert [--hex] [--to legacy|unicode] [-o OUTPUT] [FILE...]\n"
+        "Usage: tamberlo-convert [--hex] [--to legacy|unicode|html|pdf] [-o OUTPUT] [FILE...]\n"
         "Converts Roman phonetic Odia into the glyph codes of the legacy OR-TTSarala font,\n"
         "or into Unicode Odia.\n"
         "\n"
@@ -106,6 +113,9 @@ const std::string& usageText() {
         "      --to legacy      glyph codes of the legacy font, one byte each (default)\n"
         "      --to unicode     Unicode Odia (NFC) in UTF-8; with --hex, its code points\n"
         "                       in four digits or more (\"ka\" gives 0B15)\n"
+        "      --to html        a web page in UTF-8 (lang=\"or\"), one paragraph per line\n"
+        "      --to pdf         A4 pages with page numbers, the font embedded, the text\n"
+        "                       searchable; needs -o OUTPUT\n"
         "  -h, --help           show this help and exit\n"
         "      --version        show the version and exit\n"
         "      --               end of options: what follows are file names\n"

@@ -9,7 +9,8 @@
 
 namespace tamberlo::cli {
 
-enum class Target { Legacy, Unicode };
+// Html and Pdf are pages of the Unicode rendering (see PageOutput).
+enum class Target { Legacy, Unicode, Html, Pdf };
 
 struct OutputForm {
     Target target = Target::Legacy;

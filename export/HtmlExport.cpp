@@ -39,21 +39,29 @@ QString cssString(const QString& text) {
     return out + u'"';
 }
 
-QByteArray htmlPage(const QStringList& lines, const HtmlPageStyle& style) {
-    QString page;
-    page += QStringLiteral("<!DOCTYPE html>\n<html lang=\"or\">\n<head>\n<meta charset=\"utf-8\">\n");
-    page += QStringLiteral("<title>%1</title>\n").arg(escapeHtml(style.title));
-    page += QStringLiteral("<style>\n");
-    page += QStringLiteral("body { font-family: %1, serif; font-size: %2pt; margin: 2em; }\n")
+QString htmlHead(const HtmlPageStyle& style) {
+    QString head;
+    head += QStringLiteral("<!DOCTYPE html>\n<html lang=\"or\">\n<head>\n<meta charset=\"utf-8\">\n");
+    head += QStringLiteral("<title>%1</title>\n").arg(escapeHtml(style.title));
+    head += QStringLiteral("<style>\n");
+    head += QStringLiteral("body { font-family: %1, serif; font-size: %2pt; margin: 2em; }\n")
                 .arg(cssString(style.fontFamily))
                 .arg(style.fontPointSize);
     // pre-wrap keeps runs of spaces and tabs as they were typed; an empty line keeps its height.
-    page += QStringLiteral("p { margin: 0 0 0.25em; white-space: pre-wrap; }\n");
-    page += QStringLiteral("</style>\n</head>\n<body>\n");
-    for (const QString& line : terminatedLines(lines)) {
-        page += line.isEmpty() ? QStringLiteral("<p><br></p>\n")
-                               : QStringLiteral("<p>%1</p>\n").arg(escapeHtml(line));
-    }
-    page += QStringLiteral("</body>\n</html>\n");
+    head += QStringLiteral("p { margin: 0 0 0.25em; white-space: pre-wrap; }\n");
+    head += QStringLiteral("</style>\n</head>\n<body>\n");
+    return head;
+}
+
+QString htmlParagraph(const QString& line) {
+    return line.isEmpty() ? QStringLiteral("<p><br></p>\n") : QStringLiteral("<p>%1</p>\n").arg(escapeHtml(line));
+}
+
+QString htmlTail() { return QStringLiteral("</body>\n</html>\n"); }
+
+QByteArray htmlPage(const QStringList& lines, const HtmlPageStyle& style) {
+    QString page = htmlHead(style);
+    for (const QString& line : terminatedLines(lines)) page += htmlParagraph(line);
+    page += htmlTail();
     return page.toUtf8();
 }

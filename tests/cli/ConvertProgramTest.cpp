@@ -145,7 +145,7 @@ TEST_F(ConvertProgramTest, AnswersTheCommandLine) {
         {{"--bogus"}, 2, "", usageAfter("unknown option '--bogus'")},
         {{"-x", "missing.txt"}, 2, "", usageAfter("unknown option '-x'")},
         {{"-o"}, 2, "", usageAfter("option '-o' needs a value")},
-        {{"--to", "utf8"}, 2, "", usageAfter("unknown target 'utf8' for --to (use legacy or unicode)")},
+        {{"--to", "utf8"}, 2, "", usageAfter("unknown target 'utf8' for --to (use legacy, unicode, html or pdf)")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.front());

@@ -42,6 +42,10 @@ TEST(OptionsTest, GoodCommandLines) {
         {.args = {"--to", "legacy"}},
         {.args = {"--to", "unicode"}, .target = Target::Unicode},
         {.args = {"--to=unicode", "--to=legacy"}},
+        {.args = {"--to", "html"}, .target = Target::Html},
+        {.args = {"--to", "pdf", "-o", "out.pdf", "in"}, .target = Target::Pdf, .output = "out.pdf", .files = {"in"}},
+        {.args = {"--to=pdf", "--to=unicode"}, .target = Target::Unicode},
+        {.args = {"--to=html", "--hex", "--to=legacy"}, .hex = true},
         {.args = {"--", "--hex", "-o", "-"}, .files = {"--hex", "-o", "-"}},
         {.args = {"in", "--hex", "--", "--"}, .hex = true, .files = {"in", "--"}},
         {.args = {"-h"}, .help = true},
@@ -77,8 +81,12 @@ TEST(OptionsTest, BadCommandLines) {
         {{"--to"}, "option '--to' needs a value"},
         {{"-o", ""}, "option '-o' needs a file name"},
         {{"--output="}, "option '--output' needs a file name"},
-        {{"--to", "klingon"}, "unknown target 'klingon' for --to (use legacy or unicode)"},
-        {{"--to=Legacy"}, "unknown target 'Legacy' for --to (use legacy or unicode)"},
+        {{"--to", "klingon"}, "unknown target 'klingon' for --to (use legacy, unicode, html or pdf)"},
+        {{"--to=Legacy"}, "unknown target 'Legacy' for --to (use legacy, unicode, html or pdf)"},
+        {{"--to", "pdf"}, "--to pdf needs an output file (-o OUTPUT)"},
+        {{"--to", "pdf", "-"}, "--to pdf needs an output file (-o OUTPUT)"},
+        {{"--hex", "--to", "html"}, "--hex cannot be used with --to html or --to pdf"},
+        {{"--to=pdf", "-o", "x.pdf", "--hex"}, "--hex cannot be used with --to html or --to pdf"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parseOptions(c.args).error, c.error) << joined(c.args);
