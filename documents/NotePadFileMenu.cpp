@@ -8,6 +8,7 @@ void frmNotePad::buildFileMenu() {
     mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     mnuFileOpen = mnuFile->addAction(QStringLiteral("&Open..."));
     mnuFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuFileImport = mnuFile->addAction(QStringLiteral("&Import Odia Text..."));
     mnuFileClose = mnuFile->addAction(QStringLiteral("&Close"));
     mnuFileSave = mnuFile->addAction(QStringLiteral("&Save"));
     mnuFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));

@@ -85,6 +85,7 @@ public:
     QMenu* mnuFile = nullptr;
     QAction* mnuFileNew = nullptr;
     QAction* mnuFileOpen = nullptr;
+    QAction* mnuFileImport = nullptr;
     QAction* mnuFileClose = nullptr;
     QAction* mnuFileSave = nullptr;
     QAction* mnuFileSaveAs = nullptr;
@@ -98,6 +99,7 @@ public:
     QAction* mnuEditCut = nullptr;
     QAction* mnuEditCopy = nullptr;
     QAction* mnuEditPaste = nullptr;
+    QAction* mnuEditPasteRoman = nullptr;
     QAction* mnuEditDelete = nullptr;
     QAction* mnuESep1 = nullptr;
     QAction* mnuEditSelectAll = nullptr;

@@ -39,6 +39,9 @@ public:
     // Commands.
     void NewDocument();
     void PromptAndOpenFile();
+    // File > Import Odia Text: a Unicode Odia or legacy-coded file as a new untitled document
+    // holding its Roman input.
+    void ImportOdiaText();
     void LoadRecentFileMenus() { recent_.LoadRecentFileMenus(); }
     // A click on a recent-file item of any window's File menu.
     void OpenRecentFile(const QAction* item);

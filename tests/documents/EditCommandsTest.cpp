@@ -53,12 +53,12 @@ TEST_F(EditCommandsTest, MenuCaptionsAndShortcuts) {
     EXPECT_EQ(d->mnuEdit->title(), QStringLiteral("&Edit"));
     EXPECT_EQ(captions(d->mnuEdit),
               (QStringList{QStringLiteral("Cu&t"), QStringLiteral("&Copy"), QStringLiteral("&Paste"),
-                           QStringLiteral("De&lete"), QStringLiteral("-"), QStringLiteral("Select &All"),
+                           QStringLiteral("Paste Odia as &Roman"), QStringLiteral("De&lete"), QStringLiteral("-"), QStringLiteral("Select &All"),
                            QStringLiteral("Time/&Date")}));
     const QList<QAction*> items = d->mnuEdit->actions();
     EXPECT_EQ(items.at(0), d->mnuEditCut);
-    EXPECT_EQ(items.at(4), d->mnuESep1);
-    EXPECT_EQ(items.at(6), d->mnuEditTime);
+    EXPECT_EQ(items.at(5), d->mnuESep1);
+    EXPECT_EQ(items.at(7), d->mnuEditTime);
     EXPECT_EQ(d->mnuEditCut->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
     EXPECT_EQ(d->mnuEditCopy->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     EXPECT_EQ(d->mnuEditPaste->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
