@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "GlyphOnlyFont.h"
 #include "UnicodeTextExport.h"
 
 namespace {
@@ -97,18 +98,25 @@ void paintTextLayer(QPainter& painter, const QString& text, const QTextLine& lin
     }
 }
 
-// The drawn glyphs of one wrapped line, as outlines.
-void paintOutlines(QPainter& painter, QTextLayout& layout, const QTextLine& line, QPointF offset) {
+// The drawn glyphs of one wrapped line: in the glyph-only twin of their font, or as outlines
+// where a font has none.
+void paintGlyphs(QPainter& painter, QTextLayout& layout, const QTextLine& line, QPointF offset,
+                 GlyphOnlyFonts& twins) {
     QPainterPath outlines;
-    for (const QGlyphRun& run : layout.glyphRuns(line.textStart(), line.textLength())) {
+    for (QGlyphRun run : layout.glyphRuns(line.textStart(), line.textLength())) {
         const QRawFont font = run.rawFont();
+        if (const std::optional<QRawFont> twin = twins.twinOf(font)) {
+            run.setRawFont(*twin);
+            painter.drawGlyphRun(offset, run);
+            continue;
+        }
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < indexes.size(); ++i) {
             outlines.addPath(font.pathForGlyph(indexes[i]).translated(offset + positions[i]));
         }
     }
-    painter.fillPath(outlines, Qt::black);
+    if (!outlines.isEmpty()) painter.fillPath(outlines, Qt::black);
 }
 
 std::vector<QRawFont> fontsOf(QTextLayout& layout) {
@@ -136,6 +144,8 @@ QFont odiaPageFont(const QString& family) {
 }
 
 int paintOdiaPages(QPagedPaintDevice& device, const QStringList& lines, const OdiaPageStyle& style) {
+    // Outlives the painter, which still writes the fonts when it ends.
+    GlyphOnlyFonts twins;
     QPainter painter;
     if (!painter.begin(&device)) return 0;
     const qreal width = device.width();
@@ -184,7 +194,8 @@ int paintOdiaPages(QPagedPaintDevice& device, const QStringList& lines, const Od
                 y = 0;
             }
             const QPointF offset(0, y - line.y());
-            paintOutlines(painter, layout, line, offset);
+            painter.setPen(Qt::black);
+            paintGlyphs(painter, layout, line, offset, twins);
             if (style.textLayer) {
                 painter.setPen(QColor(0, 0, 0, 0));
                 paintTextLayer(painter, text, line, fonts, offset);

@@ -1,10 +1,11 @@
 // Pages of Odia text, as the PDF export and the print-out lay them out: the document's lines as
 // paragraphs, wrapped at word boundaries, in the given font, with the page number at the foot.
 //
-// The glyphs are drawn as outlines. Beneath them each line's characters lie once more, in
-// logical order and in the font itself, painted fully transparent: a PDF maps every drawn glyph
-// back to at most one character, which loses conjuncts and puts prebase vowel signs first, so
-// the drawn glyphs carry no text and this layer is what a reader copies or searches.
+// A PDF maps every drawn glyph back to at most one character, which loses conjuncts and puts
+// prebase vowel signs first. So the shaped glyphs are drawn in a twin of their font that maps to
+// no character (GlyphOnlyFont.h; as outlines where a font has no twin), and beneath them each
+// line's characters lie once more, in logical order and in the font itself, painted fully
+// transparent: this text layer is what a reader copies or searches.
 #pragma once
 
 #include <QFont>

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -84,6 +85,22 @@ const std::array<ExportFilter, 4>& exportFilters() {
 
 }  // namespace
 
+UiServices::OdiaFileType QtUiServices::exportTypeFor(const QString& path, const QString& selectedFilter) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("pdf")) return UiServices::OdiaFileType::Pdf;
+    if (suffix == QLatin1String("html") || suffix == QLatin1String("htm")) return UiServices::OdiaFileType::Html;
+    UiServices::OdiaFileType type = UiServices::OdiaFileType::UnicodeText;
+    for (const ExportFilter& f : exportFilters()) {
+        if (f.filter == selectedFilter) type = f.type;
+    }
+    // A text name in the view of a page type is Unicode text.
+    if (suffix == QLatin1String("txt") &&
+        (type == UiServices::OdiaFileType::Pdf || type == UiServices::OdiaFileType::Html)) {
+        return UiServices::OdiaFileType::UnicodeText;
+    }
+    return type;
+}
+
 std::optional<UiServices::ExportTarget> QtUiServices::exportFileName(QWidget* parent, const QString& preset) {
     QFileDialog dialog(parent, QStringLiteral("Export Odia"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -100,11 +117,8 @@ std::optional<UiServices::ExportTarget> QtUiServices::exportFileName(QWidget* pa
     });
     if (!preset.isEmpty()) dialog.selectFile(preset);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    const QString chosen = dialog.selectedNameFilter();
-    for (const ExportFilter& f : exportFilters()) {
-        if (f.filter == chosen) return ExportTarget{dialog.selectedFiles().constFirst(), f.type};
-    }
-    return ExportTarget{dialog.selectedFiles().constFirst(), OdiaFileType::UnicodeText};
+    const QString path = dialog.selectedFiles().constFirst();
+    return ExportTarget{path, exportTypeFor(path, dialog.selectedNameFilter())};
 }
 
 bool QtUiServices::printWithPreview(QWidget* parent, QPrinter& printer,

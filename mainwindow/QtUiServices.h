@@ -16,6 +16,10 @@ public:
     void setBusy(bool busy) override;
     void endProcess() override;
 
+    // The export type of a name chosen with a file type in view: an extension that belongs to one
+    // type only wins (a typed "notes.pdf" is a PDF whatever type is in view), else the type in view.
+    static OdiaFileType exportTypeFor(const QString& path, const QString& selectedFilter);
+
 private:
     int busyDepth_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "AppFixture.h"
 #include "EngineText.h"
 #include "PdfInspection.h"
+#include "QtUiServices.h"
 #include "TestFiles.h"
 #include "Windows1252.h"
 
@@ -180,6 +181,35 @@ TEST_F(ExportCommandsTest, PrintShowsThePreviewAndPrintsThePagesAsThePdfExportLa
     ASSERT_EQ(ui.prints.size(), 2u);
     EXPECT_EQ(ui.prints[1].previewPages, exportedPages);
     EXPECT_TRUE(ui.prints[1].printedTo.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExportDialogTest, ATypedExtensionOfOneTypeWinsOverTheTypeInView) {
+    using Type = UiServices::OdiaFileType;
+    const QString text = QStringLiteral("Unicode Text (*.txt)");
+    const QString html = QStringLiteral("Web Page (*.html *.htm)");
+    const QString pdf = QStringLiteral("PDF Document (*.pdf)");
+    const QString legacy = QStringLiteral("Legacy Font Codes (*.txt)");
+    struct Case {
+        const char* path;
+        QString filter;
+        Type expected;
+    };
+    const Case cases[] = {
+        {"/d/a.txt", text, Type::UnicodeText},   {"/d/a.txt", legacy, Type::LegacyCodes},
+        {"/d/a.html", html, Type::Html},         {"/d/a.pdf", pdf, Type::Pdf},
+        {"/d/a.pdf", text, Type::Pdf},           {"/d/a.PDF", legacy, Type::Pdf},
+        {"/d/a.htm", text, Type::Html},          {"/d/a.txt", pdf, Type::UnicodeText},
+        {"/d/a.txt", html, Type::UnicodeText},   {"/d/a.odia", legacy, Type::LegacyCodes},
+        {"/d/a.odia", pdf, Type::Pdf},           {"/d/a", html, Type::Html},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " " + c.filter.toStdString());
+        EXPECT_EQ(QtUiServices::exportTypeFor(QString::fromLatin1(c.path), c.filter), c.expected);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // again as the same Unicode Odia.
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QTemporaryDir>
 
 #include "EngineText.h"
@@ -41,8 +42,15 @@ TEST(PdfExportTest, WritesA4PagesWithTheFontEmbedded) {
     EXPECT_TRUE(pdf.bytes.startsWith("%PDF-"));
     EXPECT_EQ(pdfPageCount(pdf.bytes), 1);
     EXPECT_EQ(pdfMediaBoxes(pdf.bytes), QStringList{QStringLiteral("0 0 595 842")});
-    EXPECT_TRUE(pdf.bytes.contains("/FontFile2"));
+    // Each font twice: the text layer's, and the drawn glyphs' twin without a character map
+    // (Lohit Odia, and the fallback for the Latin line).
+    EXPECT_EQ(pdf.bytes.count("/FontFile2"), 4);
     EXPECT_TRUE(pdf.bytes.contains("Lohit-Odia"));
+    EXPECT_TRUE(pdf.bytes.contains("TamberloGlyphs"));
+    // Glyphs, not outlines: a page of text stays small.
+    EXPECT_LT(pdf.bytes.size(), 100000);
+    // The twins are gone from the fonts the program offers.
+    for (const QString& family : QFontDatabase::families()) EXPECT_FALSE(family.startsWith(QStringLiteral("Tamberlo")));
 }
 
 TEST(PdfExportTest, LongTextRunsOnOverNumberedPages) {
