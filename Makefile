@@ -28,9 +28,13 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: setup
+	@scripts/install-deps.sh bench
 	cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DTAMBERLO_BENCH=ON
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	@echo "== load: $$(cut -d' ' -f1-3 /proc/loadavg)"
 	@for b in $(BENCH_BUILD)/bin/bench_*; do echo "== $$b"; $$b || exit 1; done
+	@echo "== bench/convert-bench.sh"; bench/convert-bench.sh $(BENCH_BUILD)
+	@echo "== bench/startup-bench.sh"; bench/startup-bench.sh $(BENCH_BUILD)
 
 check-asan: setup
 	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTAMBERLO_SANITIZE=ON

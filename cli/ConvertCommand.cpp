@@ -8,10 +8,12 @@
 #include <system_error>
 
 #include "InputFile.h"
+#include "LegacyToUnicode.h"
 #include "Options.h"
 #include "OutputFile.h"
 #include "PageOutput.h"
 #include "TextConversion.h"
+#include "UnicodeToRoman.h"
 #include "clsOriya.h"
 
 #ifndef TAMBERLO_VERSION
@@ -36,7 +38,29 @@ constexpr std::size_t kFlushAt = 1 << 18;
 constexpr std::size_t kListedPerFile = 10;
 
 LineConverter lineConverterFor(const clsOriya& engine, const Options& options) {
-    if (options.form.target != Target::Legacy) {
+    const Target target = options.form.target;
+    // A page (html, pdf) is made of Unicode Odia.
+    const bool toUnicode = target == Target::Unicode || target == Target::Html || target == Target::Pdf;
+    switch (options.source) {
+    case Source::Unicode:
+        if (target == Target::Legacy) {
+            return [&engine](std::u16string_view line) {
+                return engine.romanToOdia(unicodeToRomanForLegacy(engine, line));
+            };
+        }
+        if (toUnicode) return [](std::u16string_view line) { return std::u16string(line); };
+        return [&engine](std::u16string_view line) { return unicodeToRoman(engine, line); };
+    case Source::Legacy:
+        if (target == Target::Roman) {
+            return [&engine](std::u16string_view line) {
+                return unicodeToRoman(engine, legacyToUnicode(engine, line));
+            };
+        }
+        return [&engine](std::u16string_view line) { return legacyToUnicode(engine, line); };
+    case Source::Roman:
+        break;
+    }
+    if (toUnicode) {
         return [&engine](std::u16string_view line) { return engine.romanToUnicode(line); };
     }
     return [&engine](std::u16string_view line) { return engine.romanToOdia(line); };
@@ -107,6 +131,7 @@ int runConvert(const std::vector<std::string>& args) {
 
     clsOriya engine;
     engine.init();
+    engine.setOdiaDigits(options.odiaDigits);
     const LineConverter convert = lineConverterFor(engine, options);
 
     OutputFile output(options.output);

@@ -15,15 +15,49 @@ bool parseTarget(std::string_view value, Target& target) {
         target = Target::Html;
     } else if (value == "pdf") {
         target = Target::Pdf;
+    } else if (value == "roman") {
+        target = Target::Roman;
     } else {
         return false;
     }
     return true;
 }
 
+bool parseSource(std::string_view value, Source& source) {
+    if (value == "roman") {
+        source = Source::Roman;
+    } else if (value == "unicode") {
+        source = Source::Unicode;
+    } else if (value == "legacy") {
+        source = Source::Legacy;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+Target defaultTarget(Source source) {
+    switch (source) {
+    case Source::Unicode: return Target::Roman;
+    case Source::Legacy: return Target::Unicode;
+    case Source::Roman: break;
+    }
+    return Target::Legacy;
+}
+
+const char* nameOf(Target t) {
+    return t == Target::Legacy ? "legacy" : t == Target::Unicode ? "unicode" : "roman";
+}
+
+bool sameForm(Source source, Target target) {
+    return (source == Source::Roman && target == Target::Roman) ||
+           (source == Source::Unicode && target == Target::Unicode) ||
+           (source == Source::Legacy && target == Target::Legacy);
+}
+
 // Every option that takes a value, in each of its spellings.
 bool takesValue(std::string_view name) {
-    static constexpr std::string_view kWithValue[] = {"-o", "--output", "--to"};
+    static constexpr std::string_view kWithValue[] = {"-o", "--output", "--to", "--from"};
     for (std::string_view n : kWithValue) {
         if (n == name) return true;
     }
@@ -40,6 +74,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         return parsed;
     };
     bool optionsEnded = false;
+    bool targetGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (optionsEnded || arg == "-" || !arg.starts_with('-')) {
@@ -78,11 +113,24 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             o.output = *value;
         } else if (name == "--to") {
             if (!parseTarget(*value, o.form.target)) {
-                return fail("unknown target '" + *value + "' for --to (use legacy, unicode, html or pdf)");
+                return fail("unknown target '" + *value +
+                            "' for --to (use legacy, unicode, roman, html or pdf)");
             }
+            targetGiven = true;
+        } else if (name == "--from") {
+            if (!parseSource(*value, o.source)) {
+                return fail("unknown source '" + *value + "' for --from (use roman, unicode or legacy)");
+            }
+        } else if (name == "--odia-digits") {
+            o.odiaDigits = true;
         } else {
             return fail("unknown option '" + arg + "'");
         }
+    }
+    if (!targetGiven) o.form.target = defaultTarget(o.source);
+    if (sameForm(o.source, o.form.target)) {
+        const std::string form = nameOf(o.form.target);
+        return fail("--from " + form + " --to " + form + " converts nothing");
     }
     const bool page = o.form.target == Target::Html || o.form.target == Target::Pdf;
     if (page && o.form.hex) return fail("--hex cannot be used with --to html or --to pdf");
@@ -92,9 +140,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
 
 const std::string& usageText() {
     static const std::string text =
-        "Usage: tamberlo-convert [--hex] [--to legacy|unicode|html|pdf] [-o OUTPUT] [FILE...]\n"
+        "Usage: tamberlo-convert [--from roman|unicode|legacy]\n"
+        "                        [--to legacy|unicode|roman|html|pdf]\n"
+        "                        [--odia-digits] [--hex] [-o OUTPUT] [FILE...]\n"
         "Converts Roman phonetic Odia into the glyph codes of the legacy OR-TTSarala font,\n"
-        "or into Unicode Odia.\n"
+        "or into Unicode Odia; and back: Unicode Odia or legacy codes into Roman input, or\n"
+        "legacy codes into Unicode Odia.\n"
         "\n"
         "Reads each FILE in order, or standard input when there is none or FILE is \"-\",\n"
         "and writes the conversion to standard output or to OUTPUT. A file that is valid\n"
@@ -113,9 +164,17 @@ const std::string& usageText() {
         "      --to legacy      glyph codes of the legacy font, one byte each (default)\n"
         "      --to unicode     Unicode Odia (NFC) in UTF-8; with --hex, its code points\n"
         "                       in four digits or more (\"ka\" gives 0B15)\n"
+        "      --to roman       Roman input of the scheme in UTF-8, which converts back to\n"
+        "                       the same Odia (what it cannot spell is copied as it is)\n"
         "      --to html        a web page in UTF-8 (lang=\"or\"), one paragraph per line\n"
         "      --to pdf         A4 pages with page numbers, the font embedded, the text\n"
         "                       searchable; needs -o OUTPUT\n"
+        "      --from roman     the input is Roman phonetic Odia (default; --to legacy)\n"
+        "      --from unicode   the input is Unicode Odia (default --to roman)\n"
+        "      --from legacy    the input is legacy font codes, as Windows-1252 bytes or the\n"
+        "                       same characters in UTF-8 (default --to unicode)\n"
+        "                       --from and --to must differ\n"
+        "      --odia-digits    Unicode Odia is written with the digits \xE0\xAD\xA6-\xE0\xAD\xAF for 0-9\n"
         "  -h, --help           show this help and exit\n"
         "      --version        show the version and exit\n"
         "      --               end of options: what follows are file names\n"

@@ -9,8 +9,14 @@
 
 namespace tamberlo::cli {
 
+// What the input is: Roman phonetic Odia, Unicode Odia, or the legacy font's codes.
+enum class Source { Roman, Unicode, Legacy };
+
 struct Options {
-    OutputForm form;
+    Source source = Source::Roman;
+    OutputForm form;  // the target defaults to legacy from Roman, Roman from Unicode, and
+                      // Unicode from legacy codes
+    bool odiaDigits = false;  // the Unicode rendering writes 0-9 as the Odia digits
     std::optional<std::string> output;  // none: standard output
     std::vector<std::string> files;     // as given; "-" is standard input
     bool help = false;
@@ -22,7 +28,7 @@ struct ParsedOptions {
     std::string error;  // empty when the command line is good
 };
 
-// args without the program name. A later -o or --to overrides an earlier one.
+// args without the program name. A later -o, --from or --to overrides an earlier one.
 ParsedOptions parseOptions(const std::vector<std::string>& args);
 
 const std::string& usageText();

@@ -31,7 +31,24 @@ private:
 
 void appendLegacyBytes(std::u16string_view converted, std::string& out,
                        std::vector<std::size_t>& unwritable) {
-    for (std::size_t i = 0; i < converted.size();) {
+    // Every character has its code, as nearly always: written straight in.
+    const std::size_t start = out.size();
+    out.resize(start + converted.size());
+    char* bytes = out.data() + start;
+    std::size_t i = 0;
+    for (; i < converted.size(); ++i) {
+        const char16_t c = converted[i];
+        if (c < 0x80) {
+            bytes[i] = static_cast<char>(c);
+            continue;
+        }
+        const int code = charToCp1252(c);
+        if (code < 0) break;
+        bytes[i] = static_cast<char>(code);
+    }
+    if (i == converted.size()) return;
+    out.resize(start + i);
+    for (; i < converted.size();) {
         std::size_t units = 1;
         const int code = charToCp1252(converted[i]);
         if (code >= 0) {

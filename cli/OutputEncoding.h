@@ -9,8 +9,8 @@
 
 namespace tamberlo::cli {
 
-// Html and Pdf are pages of the Unicode rendering (see PageOutput).
-enum class Target { Legacy, Unicode, Html, Pdf };
+// Roman: the scheme's input, in UTF-8. Html and Pdf: pages of Unicode Odia (see PageOutput).
+enum class Target { Legacy, Unicode, Roman, Html, Pdf };
 
 struct OutputForm {
     Target target = Target::Legacy;

@@ -242,7 +242,15 @@ Normaliser::Normaliser(std::span<const NormalisationStep> steps) {
         }
         return static_cast<char>(0x80 + (it - wideChars_.begin()));
     };
-    std::vector<StepMask> startMasks(128 * 128);  // by the pair a find starts with
+    // By the character, and by the pair, a find text starts with.
+    std::array<StepMask, 128> singles{};
+    std::vector<std::pair<unsigned, StepMask>> pairStarts;
+    auto pairStart = [&pairStarts](unsigned pair) -> StepMask& {
+        for (auto& [p, m] : pairStarts) {
+            if (p == pair) return m;
+        }
+        return pairStarts.emplace_back(pair, StepMask{}).second;
+    };
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const NormalisationStep& step = steps[i];
         Step s{std::u16string(step.find), std::u16string(step.replace), {}, {}, step.when};
@@ -253,9 +261,9 @@ Normaliser::Normaliser(std::span<const NormalisationStep> steps) {
         } else if (step.find[0] >= 0x80 || (step.find.size() > 1 && step.find[1] >= 0x80)) {
             alwaysMask_.set(i);
         } else if (step.find.size() == 1) {
-            for (unsigned b = 0; b < 128; ++b) startMasks[step.find[0] * 128 + b].set(i);
+            singles[step.find[0]].set(i);
         } else {
-            startMasks[step.find[0] * 128 + step.find[1]].set(i);
+            pairStart(step.find[0] * 128u + step.find[1]).set(i);
         }
         if (step.when == NormalisationStep::LineHasBar) {
             barSteps_.set(i);
@@ -275,23 +283,36 @@ Normaliser::Normaliser(std::span<const NormalisationStep> steps) {
             }
         }
     }
-    // Equal masks share an entry, so that the table of pairs stays small.
-    pairClass_.resize(128 * 128);
-    for (std::size_t p = 0; p < startMasks.size(); ++p) {
-        const StepMask& m = startMasks[p];
-        std::size_t k = 0;
-        while (k < pairMasks_.size() &&
-               (pairMasks_[k].bits[0] != m.bits[0] || pairMasks_[k].bits[1] != m.bits[1])) {
-            ++k;
-        }
-        if (k == pairMasks_.size()) {
-            if (k == 256) {  // more kinds of pair than a byte tells apart
-                steps_.clear();
-                return;
+    // Equal masks share an entry, so that the table of pairs stays small; entry 0 is empty.
+    auto classOf = [this](const StepMask& m) -> int {
+        for (std::size_t k = 0; k < pairMasks_.size(); ++k) {
+            if (pairMasks_[k].bits[0] == m.bits[0] && pairMasks_[k].bits[1] == m.bits[1]) {
+                return static_cast<int>(k);
             }
-            pairMasks_.push_back(m);
         }
-        pairClass_[p] = static_cast<std::uint8_t>(k);
+        if (pairMasks_.size() == 256) return -1;  // more kinds of pair than a byte tells apart
+        pairMasks_.push_back(m);
+        return static_cast<int>(pairMasks_.size() - 1);
+    };
+    pairMasks_.push_back(StepMask{});
+    pairClass_.assign(128 * 128, 0);
+    for (unsigned a = 0; a < 128; ++a) {
+        if (singles[a].bits[0] == 0 && singles[a].bits[1] == 0) continue;
+        const int k = classOf(singles[a]);
+        if (k < 0) {
+            steps_.clear();
+            return;
+        }
+        std::fill_n(pairClass_.begin() + a * 128, 128, static_cast<std::uint8_t>(k));
+    }
+    for (auto [pair, m] : pairStarts) {
+        m |= singles[pair / 128];
+        const int k = classOf(m);
+        if (k < 0) {
+            steps_.clear();
+            return;
+        }
+        pairClass_[pair] = static_cast<std::uint8_t>(k);
     }
     for (const StepMask& m : pairMasks_) {
         pairLows_.push_back(m.bits[0]);

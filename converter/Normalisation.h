@@ -76,7 +76,6 @@ private:
     std::vector<std::uint8_t> pairClass_;   // 128 x 128 ASCII pairs to an index in pairMasks_
     std::vector<StepMask> pairMasks_;       // the steps whose find text starts with a pair
     std::vector<std::uint64_t> pairLows_, pairHighs_;  // the same masks as two plain words
-    std::array<StepMask, 128> singleMasks_{};  // the steps whose find text is one character
     std::vector<StepMask> completes_;       // per step: the later steps its replacement may complete
     StepMask alwaysMask_;                   // steps whose find text starts outside ASCII
     StepMask barSteps_;

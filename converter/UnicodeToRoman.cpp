@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FlapLetters.h"
+#include "LegacyToUnicode.h"
 #include "Normalisation.h"
 #include "OdiaNormalForm.h"
 #include "clsOriya.h"
@@ -155,7 +156,7 @@ Spellings::Spellings(const clsOriya& engine) {
         if (form == std::u16string(1, kOdiaVirama) && virama.empty()) virama = spelling;
     }
     for (const NormalisationStep& step : unicodeNormalisationSteps()) {
-        if (step.replace.empty() && step.find.size() == 1) separator = step.find;
+        if (step.replace.empty() && step.find.size() == 1) separator = std::u16string(1, step.find[0]);
     }
 }
 
@@ -166,7 +167,10 @@ struct Token {
 
 class Writer {
 public:
-    Writer(const clsOriya& engine, const Spellings& s) : engine_(engine), s_(s) {}
+    // throughLegacy: the Roman must read back through the legacy codes (romanToOdia, then
+    // legacyToUnicode), for text that goes on into the legacy font.
+    Writer(const clsOriya& engine, const Spellings& s, bool throughLegacy)
+        : engine_(engine), s_(s), throughLegacy_(throughLegacy) {}
 
     std::u16string write(std::u16string_view odia);
 
@@ -175,12 +179,16 @@ private:
     std::size_t consonantCluster(std::u16string_view text, std::size_t i);
     void addToken(std::u16string_view odia, std::vector<std::u16string> spellings);
     void writeSegment(std::size_t from, std::size_t to, std::u16string& out) const;
+    std::u16string spellOneByOne(std::size_t from, std::size_t to, std::size_t context) const;
     bool converts(const std::u16string& roman, const std::u16string& odia) const {
-        return comparableOdia(engine_.romanToUnicode(roman)) == odia;
+        const std::u16string back = throughLegacy_ ? legacyToUnicode(engine_, engine_.romanToOdia(roman))
+                                                   : engine_.romanToUnicode(roman);
+        return comparableOdia(back) == odia;
     }
 
     const clsOriya& engine_;
     const Spellings& s_;
+    bool throughLegacy_ = false;
     std::vector<Token> tokens_;
 };
 
@@ -242,29 +250,49 @@ std::size_t Writer::consonantCluster(std::u16string_view text, std::size_t i) {
     };
     const std::size_t m = units.size();
     std::vector<std::u16string> clusters;
-    // The fewest pieces, a conjunct row where there is one.
-    std::vector<int> count(m + 1, 1 << 20);
-    std::vector<std::size_t> next(m + 1, m);
-    count[m] = 0;
-    for (std::size_t a = m; a-- > 0;) {
-        for (std::size_t b = m; b > a; --b) {
-            if (piece(a, b) && count[b] + 1 < count[a]) {
-                count[a] = count[b] + 1;
-                next[a] = b;
+    // The fewest pieces (a conjunct row where there is one), then the plainest spelling; a
+    // nasal before another consonant may be spelt "n", as the scheme reads it.
+    const auto na = s_.pieces.find(std::u16string(1, kNa));
+    auto fewestPieces = [&](bool nasalAsN) {
+        auto spellingsOf = [&](std::size_t a, std::size_t b) {
+            std::vector<const std::u16string*> out;
+            if (const std::u16string* p = piece(a, b)) out.push_back(p);
+            if (nasalAsN && b == a + 1 && b < m && units[a].size() == 1 && isClassNasal(units[a][0]) &&
+                na != s_.pieces.end()) {
+                out.push_back(&na->second);
+            }
+            return out;
+        };
+        constexpr int kNone = 1 << 20;
+        std::vector<std::pair<int, int>> cost(m + 1, {kNone, kNone});  // pieces, oddness
+        std::vector<std::size_t> next(m + 1, m);
+        std::vector<const std::u16string*> chosen(m + 1, nullptr);
+        cost[m] = {0, 0};
+        for (std::size_t a = m; a-- > 0;) {
+            for (std::size_t b = m; b > a; --b) {
+                if (cost[b].first == kNone) continue;
+                for (const std::u16string* p : spellingsOf(a, b)) {
+                    const std::pair<int, int> c{cost[b].first + 1, cost[b].second + oddness(*p)};
+                    if (c < cost[a]) {
+                        cost[a] = c;
+                        next[a] = b;
+                        chosen[a] = p;
+                    }
+                }
             }
         }
-    }
-    if (count[0] < (1 << 20)) {
+        if (cost[0].first == kNone) return;
         std::u16string c;
-        for (std::size_t a = 0; a < m; a = next[a]) c += *piece(a, next[a]);
+        for (std::size_t a = 0; a < m; a = next[a]) c += *chosen[a];
         clusters.push_back(c);
-    }
+    };
+    fewestPieces(true);
+    fewestPieces(false);
     // Letter by letter: with "n" for a nasal before another consonant, as a writer would type
     // it; plainly; and joined by the explicit virama, so that no conjunct row can take them.
     bool lettersKnown = true;
     for (std::size_t k = 0; k < m; ++k) lettersKnown = lettersKnown && piece(k, k + 1);
     if (lettersKnown) {
-        const auto na = s_.pieces.find(std::u16string(1, kNa));
         std::u16string nasal, plain, joined;
         for (std::size_t k = 0; k < m; ++k) {
             const std::u16string& own = *piece(k, k + 1);
@@ -318,47 +346,80 @@ void Writer::tokenise(std::u16string_view text) {
             text[i + 1] <= 0xDFFF) {
             length = 2;
         }
-        addToken(text.substr(i, length), {});
+        // An Odia digit is typed as its ASCII digit when the engine writes Odia digits.
+        if (c >= u'\u0B66' && c <= u'\u0B6F') {
+            addToken(text.substr(i, 1), {std::u16string(1, static_cast<char16_t>(u'0' + (c - u'\u0B66')))});
+        } else {
+            addToken(text.substr(i, length), {});
+        }
         i += length;
     }
 }
 
-// Tokens [from, to): the natural spellings when they convert back as they should, else token
-// by token, each with the first spelling (separated by the separator if need be) that keeps the
-// text converted so far right.
+// Tokens [from, to) token by token, each with the first spelling (after the separator if need
+// be) that keeps the text converted right: the text from `context` tokens before it, or from
+// the segment's start when `context` is 0. Rewrites reach only a few characters, so a short
+// context finds the same spellings without converting a long word again and again.
+std::u16string Writer::spellOneByOne(std::size_t from, std::size_t to, std::size_t context) const {
+    std::vector<std::u16string> chosen;
+    chosen.reserve(to - from);
+    std::u16string roman, odia;
+    for (std::size_t k = from; k < to; ++k) {
+        const Token& t = tokens_[k];
+        std::u16string piece;
+        bool done = false;
+        std::size_t start = context != 0 && k - from > context ? k - context : from;
+        while (!done) {
+            roman.clear();
+            odia.clear();
+            for (std::size_t j = start; j < k; ++j) {
+                roman += chosen[j - from];
+                odia += tokens_[j].odia;
+            }
+            odia += t.odia;
+            const std::u16string expected = comparableOdia(odia);
+            for (const auto& spelling : t.spellings) {
+                // The Odia copied as it stands comes last, after the whole segment was tried.
+                if (spelling == t.odia && start != from) continue;
+                for (const bool separate : {false, true}) {
+                    if (separate && (s_.separator.empty() || k == from)) continue;
+                    piece = separate ? s_.separator + spelling : spelling;
+                    if (converts(roman + piece, expected)) {
+                        done = true;
+                        break;
+                    }
+                }
+                if (done) break;
+            }
+            if (start == from) break;
+            start = from;  // the short context was not enough: the whole segment so far
+        }
+        // Nothing converts back exactly: keep the Odia itself, which is never lost.
+        chosen.push_back(done ? piece : t.odia);
+    }
+    std::u16string out;
+    for (const auto& c : chosen) out += c;
+    return out;
+}
+
+// Tokens [from, to): the natural spellings when they convert back as they should, else one by
+// one (see above).
 void Writer::writeSegment(std::size_t from, std::size_t to, std::u16string& out) const {
+    constexpr std::size_t kContext = 6;
+    constexpr std::size_t kLongestRecheck = 200;
     std::u16string roman, odia;
     for (std::size_t k = from; k < to; ++k) {
         roman += tokens_[k].spellings.front();
         odia += tokens_[k].odia;
     }
-    if (converts(roman, comparableOdia(odia))) {
+    const std::u16string expected = comparableOdia(odia);
+    if (converts(roman, expected)) {
         out += roman;
         return;
     }
-    roman.clear();
-    odia.clear();
-    for (std::size_t k = from; k < to; ++k) {
-        const Token& t = tokens_[k];
-        odia += t.odia;
-        const std::u16string expected = comparableOdia(odia);
-        bool done = false;
-        for (const auto& spelling : t.spellings) {
-            for (const std::u16string* sep : {static_cast<const std::u16string*>(nullptr), &s_.separator}) {
-                if (sep && (sep->empty() || roman.empty())) continue;
-                std::u16string tried = roman;
-                if (sep) tried += *sep;
-                tried += spelling;
-                if (converts(tried, expected)) {
-                    roman.swap(tried);
-                    done = true;
-                    break;
-                }
-            }
-            if (done) break;
-        }
-        // Nothing converts back exactly: keep the Odia itself, which is never lost.
-        if (!done) roman += t.odia;
+    roman = spellOneByOne(from, to, kContext);
+    if (to - from > kContext && to - from <= kLongestRecheck && !converts(roman, expected)) {
+        roman = spellOneByOne(from, to, 0);
     }
     out += roman;
 }
@@ -396,7 +457,13 @@ std::u16string comparableOdia(std::u16string_view text) {
 std::u16string unicodeToRoman(const clsOriya& engine, std::u16string_view odia) {
     // The spellings depend only on the engine's fixed tables: built once.
     static const Spellings spellings(engine);
-    Writer writer(engine, spellings);
+    Writer writer(engine, spellings, false);
+    return writer.write(odia);
+}
+
+std::u16string unicodeToRomanForLegacy(const clsOriya& engine, std::u16string_view odia) {
+    static const Spellings spellings(engine);
+    Writer writer(engine, spellings, true);
     return writer.write(odia);
 }
 

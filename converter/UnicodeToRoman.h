@@ -15,6 +15,11 @@ class clsOriya;
 
 // Checks against `engine` (initialised; its Odia digits setting counts).
 std::u16string unicodeToRoman(const clsOriya& engine, std::u16string_view odia);
+// For text that goes on into the legacy font: Roman whose legacy codes read back (through
+// legacyToUnicode) as the same Odia. What the font cannot draw (ଡ଼, ଢ଼, a phala at the end of a
+// line, ...) is copied as it stands, so that writing the codes reports it instead of drawing
+// another letter.
+std::u16string unicodeToRomanForLegacy(const clsOriya& engine, std::u16string_view odia);
 // Checks against an engine of its own with the default settings.
 std::u16string unicodeToRoman(std::u16string_view odia);
 

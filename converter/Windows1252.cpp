@@ -1,6 +1,7 @@
 #include "Windows1252.h"
 
 #include <array>
+#include <cstdint>
 
 namespace tamberlo {
 
@@ -23,10 +24,14 @@ char16_t cp1252ToChar(unsigned char code) {
 
 int charToCp1252(char16_t ch) {
     if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF)) return ch;
-    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-        if (kHighControls[i] == ch) return static_cast<int>(0x80 + i);
-    }
-    return -1;
+    // The characters of codes 80-9F, by their value: all lie below U+2200.
+    static constexpr std::size_t kSpan = 0x2200;
+    static const std::array<std::uint8_t, kSpan> codes = [] {
+        std::array<std::uint8_t, kSpan> t{};
+        for (std::size_t i = 0; i < kHighControls.size(); ++i) t[kHighControls[i]] = static_cast<std::uint8_t>(0x80 + i);
+        return t;
+    }();
+    return ch < kSpan && codes[ch] != 0 ? codes[ch] : -1;
 }
 
 std::u16string fromCp1252(std::string_view bytes) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 
 #include "FlapLetters.h"
 #include "GlyphTable.h"
@@ -59,6 +60,7 @@ void clsOriya::init() {
         bool found = false;
         if (classes_.ascii[c] & ScanClasses::Vowel) {
             vowelSigns_[c] = getKeyChar(std::u16string(1, c) + u"matra", found);
+            signHasPlaceholder_[c] = vowelSigns_[c].find(kPlaceholder) != GlyphString::npos;
         }
         found = false;
         if (classes_.ascii[c] & ScanClasses::Phala) {
@@ -138,7 +140,7 @@ struct clsOriya::LegacySink {
     }
     void syllable(const Cluster& cl, char16_t vowel) {
         const GlyphString& sign = conv.vowelSigns_[vowel];
-        if (sign.find(kPlaceholder) != GlyphString::npos) {
+        if (conv.signHasPlaceholder_[vowel]) {
             clusterGlyph.clear();
             conv.appendKeyGlyph(cl.key, cl.letters, clusterGlyph);
             for (char16_t g : sign) {
@@ -165,17 +167,33 @@ void clsOriya::convertLine(Rendering rendering, std::u16string_view intext, Sink
     const Normaliser& normaliser = unicode ? unicodeNormaliser_ : normaliser_;
     std::u16string line;
     std::u16string_view input = intext;
-    if (unicode) {
+    // Marking changes only a colon or a character outside ASCII, which the ASCII path refuses.
+    if (unicode && intext.find(u':') != std::u16string_view::npos) {
         markUnicodeInput(intext, line);
         input = line;
     }
-    if (const auto ascii = normaliser.applyToAscii(input)) {
+    std::optional<std::string_view> ascii = normaliser.applyToAscii(input);
+    if (!ascii && unicode && input.data() == intext.data()) {
+        markUnicodeInput(intext, line);
+        input = line;
+    }
+    if (ascii) {
+        // Plain widening, which the compiler vectorises; the few bytes that stand for
+        // characters a step wrote are put right after.
         line.resize(ascii->size());
+        unsigned char high = 0;
         for (std::size_t i = 0; i < ascii->size(); ++i) {
-            line[i] = normaliser.wide(static_cast<unsigned char>((*ascii)[i]));
+            const auto b = static_cast<unsigned char>((*ascii)[i]);
+            line[i] = b;
+            high |= b;
+        }
+        if (high & 0x80) {
+            for (char16_t& c : line) {
+                if (c >= 0x80) c = normaliser.wide(static_cast<unsigned char>(c));
+            }
         }
     } else {
-        if (!unicode) line.assign(intext);
+        if (input.data() != line.data()) line.assign(input);
         normaliser.apply(line);
     }
     scanLine(unicode ? unicodeClasses_ : classes_, index_, std::u16string_view(line), sink, help);

@@ -92,6 +92,7 @@ private:
     ScanClasses classes_;
     // Fixed lookups the scan makes again and again, resolved once in init.
     GlyphString vowelSigns_[128];
+    bool signHasPlaceholder_[128] = {};
     GlyphString phalaGlyphs_[128];
     GlyphString reph_;
     GlyphString hasanta_;

@@ -15,6 +15,10 @@ packages=(
 if [ "${1:-}" = screenshot ]; then
   packages+=(xdotool imagemagick)
 fi
+# `install-deps.sh bench`: also GNU time, which the benchmark scripts read peak memory from.
+if [ "${1:-}" = bench ]; then
+  packages+=(time)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -132,6 +132,54 @@ TEST_F(ConvertProgramTest, ConvertsToUnicode) {
     }
 }
 
+// Unicode Odia and legacy codes back into Roman input, legacy codes into Unicode, and the
+// Odia digits.
+TEST_F(ConvertProgramTest, ConvertsBetweenTheThreeForms) {
+    const struct {
+        std::vector<std::string> args;
+        std::string input;
+        std::string out;
+    } cases[] = {
+        // ଓଡ଼ିଆ ଭାଷା
+        {{"--from", "unicode"},
+         "\xE0\xAC\x93\xE0\xAC\xA1\xE0\xAC\xBC\xE0\xAC\xBF\xE0\xAC\x86 "
+         "\xE0\xAC\xAD\xE0\xAC\xBE\xE0\xAC\xB7\xE0\xAC\xBE\r\n",
+         "o.Diaa bhaaShaa\r\n"},
+        // ଖଣ୍ଡ, and an Odia digit copied as it is
+        {{"--from", "unicode", "--to", "legacy", "--hex"},
+         "\xE0\xAC\x96\xE0\xAC\xA3\xE0\xAD\x8D\xE0\xAC\xA1\n\xE0\xAD\xA7", "4D A8\nB67"},
+        // Legacy codes as Windows-1252 bytes: କି and ଲେଖନ୍ତୁ
+        {{"--from", "legacy"}, "\x4C\xDE \xD2\x6D\x4D\xAB\xCA\n",
+         "\xE0\xAC\x95\xE0\xAC\xBF \xE0\xAC\xB2\xE0\xAD\x87\xE0\xAC\x96\xE0\xAC\xA8\xE0\xAD\x8D"
+         "\xE0\xAC\xA4\xE0\xAD\x81\n"},
+        {{"--from", "legacy", "--to", "roman"}, "\x4C\xDE \xD2\x6D\x4D\xAB\xCA\n", "ki lekhantu\n"},
+        // The same codes as characters in UTF-8 (Þ for DE)
+        {{"--from", "legacy", "--to", "roman"}, "L\xC3\x9E", "ki"},
+        {{"--to", "unicode", "--odia-digits", "--hex"}, "10 ta", "0B67 0B66 0020 0B24"},
+        {{"--from", "legacy", "--odia-digits", "--hex"}, "10 \x5B", "0B67 0B66 0020 0B24"},
+        {{"--from", "unicode", "--odia-digits"}, "\xE0\xAD\xA7\xE0\xAD\xA6", "10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        const Result r = run(c.args, c.input);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+// The legacy font has no ଡ଼: Unicode text holding it is reported, not drawn as another letter.
+TEST_F(ConvertProgramTest, UnicodeTheLegacyFontCannotDrawIsReported) {
+    const Result r = run({"--from", "unicode", "--to", "legacy"},
+                         "\xE0\xAC\x93\xE0\xAC\xA1\xE0\xAC\xBC\xE0\xAC\xBF\xE0\xAC\x86\n");  // ଓଡ଼ିଆ
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "\x4A\x41\n");
+    EXPECT_EQ(r.err,
+              "tamberlo-convert: -:1:2: character U+0B21 has no code in the legacy font\n"
+              "tamberlo-convert: -:1:3: character U+0B3C has no code in the legacy font\n"
+              "tamberlo-convert: -:1:4: character U+0B3F has no code in the legacy font\n");
+}
+
 TEST_F(ConvertProgramTest, AnswersTheCommandLine) {
     const struct {
         std::vector<std::string> args;
@@ -145,7 +193,8 @@ TEST_F(ConvertProgramTest, AnswersTheCommandLine) {
         {{"--bogus"}, 2, "", usageAfter("unknown option '--bogus'")},
         {{"-x", "missing.txt"}, 2, "", usageAfter("unknown option '-x'")},
         {{"-o"}, 2, "", usageAfter("option '-o' needs a value")},
-        {{"--to", "utf8"}, 2, "", usageAfter("unknown target 'utf8' for --to (use legacy, unicode, html or pdf)")},
+        {{"--to", "utf8"}, 2, "", usageAfter("unknown target 'utf8' for --to (use legacy, unicode, roman, html or pdf)")},
+        {{"--from", "legacy", "--to", "legacy"}, 2, "", usageAfter("--from legacy --to legacy converts nothing")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.front());

@@ -7,6 +7,7 @@
 #include "Options.h"
 
 using tamberlo::cli::Options;
+using tamberlo::cli::Source;
 using tamberlo::cli::parseOptions;
 using tamberlo::cli::Target;
 
@@ -20,6 +21,8 @@ struct Case {
     std::vector<std::string> files = {};
     bool help = false;
     bool version = false;
+    Source source = Source::Roman;
+    bool odiaDigits = false;
 };
 
 std::string joined(const std::vector<std::string>& args) {
@@ -51,6 +54,14 @@ TEST(OptionsTest, GoodCommandLines) {
         {.args = {"-h"}, .help = true},
         {.args = {"--help", "in"}, .files = {"in"}, .help = true},
         {.args = {"--version"}, .version = true},
+        {.args = {"--from", "roman"}},
+        {.args = {"--from", "unicode"}, .target = Target::Roman, .source = Source::Unicode},
+        {.args = {"--from=legacy"}, .target = Target::Unicode, .source = Source::Legacy},
+        {.args = {"--to", "roman", "--from", "legacy"}, .target = Target::Roman, .source = Source::Legacy},
+        {.args = {"--from", "unicode", "--to", "legacy"}, .source = Source::Unicode},
+        {.args = {"--from", "legacy", "--from", "roman"}},
+        {.args = {"--odia-digits", "--to", "unicode"}, .target = Target::Unicode, .odiaDigits = true},
+        {.args = {"--odia-digits"}, .odiaDigits = true},
     };
     for (const Case& c : cases) {
         const auto parsed = parseOptions(c.args);
@@ -63,6 +74,8 @@ TEST(OptionsTest, GoodCommandLines) {
         EXPECT_EQ(o.files, c.files);
         EXPECT_EQ(o.help, c.help);
         EXPECT_EQ(o.version, c.version);
+        EXPECT_EQ(o.source, c.source);
+        EXPECT_EQ(o.odiaDigits, c.odiaDigits);
     }
 }
 
@@ -81,12 +94,18 @@ TEST(OptionsTest, BadCommandLines) {
         {{"--to"}, "option '--to' needs a value"},
         {{"-o", ""}, "option '-o' needs a file name"},
         {{"--output="}, "option '--output' needs a file name"},
-        {{"--to", "klingon"}, "unknown target 'klingon' for --to (use legacy, unicode, html or pdf)"},
-        {{"--to=Legacy"}, "unknown target 'Legacy' for --to (use legacy, unicode, html or pdf)"},
+        {{"--to", "klingon"}, "unknown target 'klingon' for --to (use legacy, unicode, roman, html or pdf)"},
+        {{"--to=Legacy"}, "unknown target 'Legacy' for --to (use legacy, unicode, roman, html or pdf)"},
         {{"--to", "pdf"}, "--to pdf needs an output file (-o OUTPUT)"},
         {{"--to", "pdf", "-"}, "--to pdf needs an output file (-o OUTPUT)"},
         {{"--hex", "--to", "html"}, "--hex cannot be used with --to html or --to pdf"},
         {{"--to=pdf", "-o", "x.pdf", "--hex"}, "--hex cannot be used with --to html or --to pdf"},
+        {{"--from"}, "option '--from' needs a value"},
+        {{"--from", "greek"}, "unknown source 'greek' for --from (use roman, unicode or legacy)"},
+        {{"--odia-digits=yes"}, "unknown option '--odia-digits=yes'"},
+        {{"--to", "roman"}, "--from roman --to roman converts nothing"},
+        {{"--from", "unicode", "--to", "unicode"}, "--from unicode --to unicode converts nothing"},
+        {{"--from", "legacy", "--to", "legacy"}, "--from legacy --to legacy converts nothing"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parseOptions(c.args).error, c.error) << joined(c.args);

@@ -248,6 +248,24 @@ TEST(RomanToUnicode, NoInputCharacterCollidesWithAMarker) {
     }
 }
 
+// A ShowHelp listener (a status bar showing the cluster in Unicode Odia) may convert text itself
+// while the engine is in the middle of a line.
+TEST(RomanToUnicode, AListenerMayConvertWhileALineIsScanned) {
+    clsOriya conv, other;
+    conv.init();
+    other.init();
+    const std::u16string line = u"kShNa rkri ndha strI kta";
+    const auto expected = conv.romanToOdia(line);
+    int calls = 0;
+    conv.subscribeShowHelp([&](const std::u16string& cluster) {
+        ++calls;
+        EXPECT_EQ(conv.romanToUnicode(u"ghara baaDi " + cluster + u"a").substr(0, 7), u"ଘର ବାଡି");
+        EXPECT_EQ(hexCodes(other.romanToOdia(u"gha")), "4F");
+    });
+    EXPECT_EQ(hexCodes(conv.romanToOdia(line)), hexCodes(expected));
+    EXPECT_GT(calls, 5);
+}
+
 TEST(RomanToUnicode, RaisesNoShowHelpAndLeavesTheLegacyRenderingAlone) {
     clsOriya conv;
     conv.init();

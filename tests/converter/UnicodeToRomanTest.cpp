@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "LegacyToUnicode.h"
 #include "TestCodes.h"
 #include "UnicodeToRoman.h"
 #include "clsOriya.h"
@@ -40,6 +41,7 @@ TEST_F(UnicodeToRomanTest, WritesNaturalSpellings) {
         {u"ଛାତ୍ର", u"chhaatra"},
         {u"ଚଞ୍ଚଳ", u"chanchaLa"},
         {u"ଅଙ୍କ", u"anka"},
+        {u"ଆକାଙ୍କ୍ଷା", u"aakaankshaa"},     // "n" for the nasal before କ୍ଷ
         {u"ଦୁଃଖ", u"du.hkha"},
         {u"ସଂସ୍କୃତ", u"sa.nskRita"},
         {u"କାଁ", u"kaa.N"},
@@ -83,6 +85,29 @@ TEST_F(UnicodeToRomanTest, CopiesWhatTheSchemeCannotWrite) {
     // Latin letters are letters of the scheme: kept in the Roman text, though they convert.
     EXPECT_EQ(unicodeToRoman(conv, u"Hello ଭାଇ"), u"Hello bhaai");
     EXPECT_EQ(unicodeToRoman(conv, u"ନାମ: ରାମ"), u"naama: raama");  // ":" is the visarga
+}
+
+// With the engine writing Odia digits, they are typed as ASCII digits; otherwise copied.
+TEST_F(UnicodeToRomanTest, OdiaDigitsFollowTheEngine) {
+    EXPECT_EQ(unicodeToRoman(conv, u"୧୦ ଟଙ୍କା 5"), u"୧୦ Tankaa 5");
+    conv.setOdiaDigits(true);
+    EXPECT_EQ(unicodeToRoman(conv, u"୧୦ ଟଙ୍କା"), u"10 Tankaa");
+    EXPECT_TRUE(roundTrips(u"୧୦:୩୦ ଟଙ୍କା"));
+}
+
+// Text on its way into the legacy font is spelt so that its codes read back as the same Odia;
+// what the font cannot draw stays Odia, for the writer of the codes to report.
+TEST_F(UnicodeToRomanTest, SpellsForTheLegacyFont) {
+    const Case cases[] = {
+        {u"ଖଣ୍ଡ ଘର", u"khanDa ghara"},
+        {u"ଓଡ଼ିଆ", u"oଡ଼ିaa"},              // no glyph for ଡ଼ (".D" draws କ୍ଷ)
+        {u"ଲଗାରିଦ୍ମ୍", u"lagaariଦ୍ମ୍"},     // the codes leave out a phala at the end of a line
+    };
+    for (const Case& c : cases) {
+        const auto roman = tamberlo::unicodeToRomanForLegacy(conv, c.odia);
+        EXPECT_EQ(escaped(roman), escaped(c.roman)) << codePoints(c.odia);
+        EXPECT_EQ(comparableOdia(tamberlo::legacyToUnicode(conv, conv.romanToOdia(roman))), comparableOdia(c.odia));
+    }
 }
 
 TEST_F(UnicodeToRomanTest, NormalisesTheInputFirst) {

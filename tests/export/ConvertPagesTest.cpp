@@ -10,6 +10,7 @@
 #include "HtmlExport.h"
 #include "PdfInspection.h"
 #include "TestFiles.h"
+#include "Windows1252.h"
 
 namespace {
 
@@ -74,6 +75,38 @@ TEST_F(ConvertPagesTest, HtmlIsTheEditorsPage) {
     EXPECT_EQ(fromStdin.status, 0);
     EXPECT_EQ(readBytes(path(QStringLiteral("o.html"))),
               htmlPage(unicodeLines(kRoman), HtmlPageStyle{QStringLiteral("Untitled"), QStringLiteral("Lohit Odia")}));
+}
+
+TEST_F(ConvertPagesTest, EveryInputFormMakesThePageOfItsUnicodeOdia) {
+    // Words whose legacy codes say one thing (the flapped letters share theirs with conjuncts).
+    const QString roman = QStringLiteral("eThaare lekhantu\nbhaashaa kRiShNa jagannaatha\n");
+    const QStringList odia = unicodeLines(roman);
+    static tamberlo::clsOriya converter;
+    if (converter.GlyphCount() == 0) converter.init();
+    std::string legacy;
+    for (const QString& line : roman.split(u'\n')) {
+        std::string codes;
+        ASSERT_TRUE(tamberlo::toCp1252(converter.romanToOdia(toU16View(line)), codes));
+        legacy += codes + (line.isEmpty() ? "" : "\n");
+    }
+    struct Case {
+        const char* from;
+        QByteArray input;
+    };
+    const Case cases[] = {
+        {"roman", roman.toUtf8()},
+        {"unicode", odia.join(u'\n').toUtf8()},
+        {"legacy", QByteArray::fromStdString(legacy)},
+    };
+    const QByteArray expected = htmlPage(odia, HtmlPageStyle{QStringLiteral("Untitled"), QStringLiteral("Lohit Odia")});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        const ProgramRun run =
+            convert({QStringLiteral("--from"), QString::fromLatin1(c.from), QStringLiteral("--to"), QStringLiteral("html")},
+                    c.input);
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(QString::fromUtf8(run.out).toStdString(), QString::fromUtf8(expected).toStdString());
+    }
 }
 
 TEST_F(ConvertPagesTest, PdfIsWrittenWithoutADisplayAndItsTextExtractsAgain) {
