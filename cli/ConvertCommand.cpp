@@ -37,38 +37,43 @@ constexpr std::size_t kFlushAt = 1 << 18;
 // Characters without a code listed by place in each file; the rest are only counted.
 constexpr std::size_t kListedPerFile = 10;
 
-LineConverter lineConverterFor(const clsOriya& engine, const Options& options) {
+// One line converted into a buffer the caller reuses from line to line.
+using LineConverterInto = std::function<void(std::u16string_view, std::u16string&)>;
+
+LineConverterInto lineConverterFor(const clsOriya& engine, const Options& options) {
     const Target target = options.form.target;
     // A page (html, pdf) is made of Unicode Odia.
     const bool toUnicode = target == Target::Unicode || target == Target::Html || target == Target::Pdf;
     switch (options.source) {
     case Source::Unicode:
         if (target == Target::Legacy) {
-            return [&engine](std::u16string_view line) {
-                return engine.romanToOdia(unicodeToRomanForLegacy(engine, line));
+            return [&engine](std::u16string_view line, std::u16string& out) {
+                out = engine.romanToOdia(unicodeToRomanForLegacy(engine, line));
             };
         }
-        if (toUnicode) return [](std::u16string_view line) { return std::u16string(line); };
-        return [&engine](std::u16string_view line) { return unicodeToRoman(engine, line); };
+        if (toUnicode) return [](std::u16string_view line, std::u16string& out) { out.assign(line); };
+        return [&engine](std::u16string_view line, std::u16string& out) { out = unicodeToRoman(engine, line); };
     case Source::Legacy:
         if (target == Target::Roman) {
-            return [&engine](std::u16string_view line) {
-                return unicodeToRoman(engine, legacyToUnicode(engine, line));
+            return [&engine](std::u16string_view line, std::u16string& out) {
+                out = unicodeToRoman(engine, legacyToUnicode(engine, line));
             };
         }
-        return [&engine](std::u16string_view line) { return legacyToUnicode(engine, line); };
+        return [&engine](std::u16string_view line, std::u16string& out) { out = legacyToUnicode(engine, line); };
     case Source::Roman:
         break;
     }
     if (toUnicode) {
-        return [&engine](std::u16string_view line) { return engine.romanToUnicode(line); };
+        return [&engine](std::u16string_view line, std::u16string& out) {
+            engine.romanToUnicode(line, out);
+        };
     }
-    return [&engine](std::u16string_view line) { return engine.romanToOdia(line); };
+    return [&engine](std::u16string_view line, std::u16string& out) { engine.romanToOdia(line, out); };
 }
 
 // Converts one input line by line into `pending`, reporting what goes wrong. Returns true if
 // the whole input was read and every character could be written.
-bool convertInput(const std::string& name, const LineConverter& convert, OutputForm form,
+bool convertInput(const std::string& name, const LineConverterInto& convert, OutputForm form,
                   std::string& pending, const std::function<void()>& flush) {
     InputLines input;
     if (const std::string error = input.open(name); !error.empty()) {
@@ -77,6 +82,7 @@ bool convertInput(const std::string& name, const LineConverter& convert, OutputF
     }
     input.setBeforeWaiting(flush);
     std::u16string text;
+    std::u16string converted;
     std::vector<UnwritableCharacter> found;
     std::size_t lineNumber = 0;
     std::size_t unwritable = 0;
@@ -85,8 +91,9 @@ bool convertInput(const std::string& name, const LineConverter& convert, OutputF
     while (input.next(bytes, lineBreak)) {
         decodeLine(bytes, input.encoding(), text);
         const std::size_t listed = std::min(unwritable, kListedPerFile);
-        unwritable += convertLine(text, lineBreak, ++lineNumber, convert, form, pending, found,
-                                  kListedPerFile - listed);
+        convert(text, converted);
+        unwritable += writeConvertedLine(text, converted, lineBreak, ++lineNumber, form, pending,
+                                         found, kListedPerFile - listed);
         for (const UnwritableCharacter& c : found) report(describeUnwritable(name, c));
         found.clear();
         if (pending.size() >= kFlushAt) flush();
@@ -132,7 +139,7 @@ int runConvert(const std::vector<std::string>& args) {
     clsOriya engine;
     engine.init();
     engine.setOdiaDigits(options.odiaDigits);
-    const LineConverter convert = lineConverterFor(engine, options);
+    const LineConverterInto convert = lineConverterFor(engine, options);
 
     OutputFile output(options.output);
     if (const std::error_code ec = output.open()) {

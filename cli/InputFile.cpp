@@ -94,7 +94,7 @@ bool InputLines::fill() {
     if (buffer_.size() - end_ < kChunk) {
         // Grows by half, so that a long line costs at most half again its size.
         std::vector<char> larger(end_ + std::max(kChunk, end_ / 2));
-        std::memcpy(larger.data(), buffer_.data(), end_);
+        if (end_ > 0) std::memcpy(larger.data(), buffer_.data(), end_);
         buffer_.swap(larger);
     }
     if (!regular_ && beforeWaiting_) beforeWaiting_();
@@ -218,6 +218,14 @@ void decodeLine(std::string_view bytes, TextEncoding encoding, std::u16string& o
     char16_t* o = out.data();
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = p + bytes.size();
+    // An ASCII line, as nearly every line is, reads the same in both encodings: plain
+    // widening, which the compiler vectorises, after an equally plain check.
+    unsigned char high = 0;
+    for (const auto* q = p; q < end; ++q) high |= *q;
+    if (!(high & 0x80)) {
+        for (std::size_t i = 0; i < bytes.size(); ++i) o[i] = p[i];
+        return;
+    }
     if (encoding == TextEncoding::Windows1252) {
         const auto& table = windows1252Table();
         while (p < end) *o++ = table[*p++];

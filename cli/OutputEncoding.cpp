@@ -35,10 +35,19 @@ void appendLegacyBytes(std::u16string_view converted, std::string& out,
     const std::size_t start = out.size();
     out.resize(start + converted.size());
     char* bytes = out.data() + start;
+    // First the common case of characters that are their own code (below 80 and A0-FF),
+    // narrowed in one branch-free pass the compiler vectorises.
+    unsigned other = 0;
+    for (std::size_t k = 0; k < converted.size(); ++k) {
+        const unsigned c = converted[k];
+        bytes[k] = static_cast<char>(c);
+        other |= static_cast<unsigned>(c >= 0x80) & static_cast<unsigned>(c - 0xA0 >= 0x60);
+    }
+    if (!other) return;
     std::size_t i = 0;
     for (; i < converted.size(); ++i) {
         const char16_t c = converted[i];
-        if (c < 0x80) {
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
             bytes[i] = static_cast<char>(c);
             continue;
         }
@@ -86,6 +95,39 @@ void appendCodePoints(std::u16string_view converted, std::string& out) {
     }
 }
 
+// The same bytes as encodeUtf8, written straight into the end of out.
+void appendUtf8(std::u16string_view converted, std::string& out) {
+    const std::size_t start = out.size();
+    out.resize(start + 3 * converted.size());  // at most three bytes per unit
+    char* o = out.data() + start;
+    for (std::size_t i = 0; i < converted.size();) {
+        const char16_t unit = converted[i];
+        if (unit < 0x80) {
+            *o++ = static_cast<char>(unit);
+            ++i;
+            continue;
+        }
+        std::size_t units = 1;
+        char32_t cp = codePointAt(converted, i, &units);
+        i += units;
+        if (cp >= 0xD800 && cp <= 0xDFFF) cp = 0xFFFD;  // a lone surrogate has no UTF-8 form
+        if (cp < 0x800) {
+            *o++ = static_cast<char>(0xC0 | (cp >> 6));
+            *o++ = static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            *o++ = static_cast<char>(0xE0 | (cp >> 12));
+            *o++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *o++ = static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            *o++ = static_cast<char>(0xF0 | (cp >> 18));
+            *o++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            *o++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *o++ = static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    out.resize(static_cast<std::size_t>(o - out.data()));
+}
+
 }  // namespace
 
 void appendLine(std::u16string_view converted, OutputForm form, std::string& out,
@@ -100,7 +142,7 @@ void appendLine(std::u16string_view converted, OutputForm form, std::string& out
         if (form.hex) {
             appendCodePoints(converted, out);
         } else {
-            out += encodeUtf8(converted);
+            appendUtf8(converted, out);
         }
     }
 }

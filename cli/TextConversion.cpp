@@ -63,7 +63,14 @@ void findColumns(std::u16string_view input, std::u16string_view converted,
 std::size_t convertLine(std::u16string_view text, std::string_view lineBreak, std::size_t lineNumber,
                         const LineConverter& convert, OutputForm form, std::string& out,
                         std::vector<UnwritableCharacter>& found, std::size_t locateAtMost) {
-    const std::u16string converted = convert(text);
+    return writeConvertedLine(text, convert(text), lineBreak, lineNumber, form, out, found,
+                              locateAtMost);
+}
+
+std::size_t writeConvertedLine(std::u16string_view text, std::u16string_view converted,
+                               std::string_view lineBreak, std::size_t lineNumber, OutputForm form,
+                               std::string& out, std::vector<UnwritableCharacter>& found,
+                               std::size_t locateAtMost) {
     std::vector<std::size_t> unwritable;
     appendLine(converted, form, out, unwritable);
     out += lineBreak;

@@ -37,6 +37,13 @@ std::size_t convertLine(std::u16string_view text, std::string_view lineBreak, st
                         const LineConverter& convert, OutputForm form, std::string& out,
                         std::vector<UnwritableCharacter>& found, std::size_t locateAtMost);
 
+// The same for a line already converted (`converted` is `text`'s rendering), so that a caller
+// converting into a buffer of its own writes without a copy.
+std::size_t writeConvertedLine(std::u16string_view text, std::u16string_view converted,
+                               std::string_view lineBreak, std::size_t lineNumber, OutputForm form,
+                               std::string& out, std::vector<UnwritableCharacter>& found,
+                               std::size_t locateAtMost);
+
 // "FILE:LINE:COLUMN: character U+XXXX has no code in the legacy font"
 std::string describeUnwritable(std::string_view fileName, const UnwritableCharacter& c);
 

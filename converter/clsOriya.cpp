@@ -67,6 +67,11 @@ void clsOriya::init() {
             phalaGlyphs_[c] = getKeyChar(std::u16string(1, c) + u"phala", found);
         }
     }
+    for (char16_t c = 0; c < 128; ++c) {
+        if (!(classes_.ascii[c] & ScanClasses::Sign)) continue;
+        const int row = index_.find(std::u16string_view(&c, 1));
+        if (row >= 0) signGlyphs_[c] = GlyphValues_[row];
+    }
     bool found = false;
     reph_ = getKeyChar(u"ref", found);
     found = false;
@@ -130,9 +135,7 @@ struct clsOriya::LegacySink {
 
     void sign(char16_t c) {
         if (!out.empty() && out.back() == kHasanta) out.pop_back();
-        PackedKey key;
-        key.push(c);
-        conv.appendKeyGlyph(key, std::u16string_view(&c, 1), out);
+        if (c < 128) out += conv.signGlyphs_[c];  // sign letters are ASCII
     }
     void copy(char16_t c) { out.push_back(c); }
     void appendPhalas(const Cluster& cl) {
@@ -160,12 +163,51 @@ struct clsOriya::LegacySink {
     }
 };
 
+namespace {
+
+// The normalised line of each conversion on this thread, kept between calls so that line
+// after line needs no new memory. A conversion started from inside another one (a ShowHelp
+// listener converting) finds it taken and uses a string of its own.
+struct LineBuffer {
+    std::u16string text;
+    bool taken = false;
+};
+thread_local LineBuffer lineBuffer;
+
+// Holds the thread's line buffer, or a string of its own when that is taken.
+class ScratchLine {
+public:
+    ScratchLine() : held_(!lineBuffer.taken) {
+        if (held_) {
+            lineBuffer.taken = true;
+            lineBuffer.text.clear();
+        }
+    }
+    ScratchLine(const ScratchLine&) = delete;
+    ScratchLine& operator=(const ScratchLine&) = delete;
+    ~ScratchLine() {
+        if (!held_) return;
+        lineBuffer.taken = false;
+        // A very long line's memory is not kept for the short lines that usually follow.
+        if (lineBuffer.text.capacity() > kKeptUnits) std::u16string().swap(lineBuffer.text);
+    }
+    std::u16string& text() { return held_ ? lineBuffer.text : own_; }
+
+private:
+    static constexpr std::size_t kKeptUnits = 1 << 16;
+    bool held_;
+    std::u16string own_;
+};
+
+}  // namespace
+
 template <class Sink>
 void clsOriya::convertLine(Rendering rendering, std::u16string_view intext, Sink& sink,
                            const HelpFn* help) const {
     const bool unicode = rendering == Rendering::Unicode;
     const Normaliser& normaliser = unicode ? unicodeNormaliser_ : normaliser_;
-    std::u16string line;
+    ScratchLine scratch;
+    std::u16string& line = scratch.text();
     std::u16string_view input = intext;
     // Marking changes only a colon or a character outside ASCII, which the ASCII path refuses.
     if (unicode && intext.find(u':') != std::u16string_view::npos) {
@@ -200,27 +242,37 @@ void clsOriya::convertLine(Rendering rendering, std::u16string_view intext, Sink
 }
 
 GlyphString clsOriya::romanToOdia(std::u16string_view intext) const {
-    try {
-        GlyphString out;
-        out.reserve(intext.size() + intext.size() / 2);
-        LegacySink sink{*this, out, {}};
-        convertLine(Rendering::Legacy, intext, sink, listeners_.empty() ? nullptr : &helpFn_);
-        return out;
-    } catch (const std::bad_alloc&) {
-        return {};
-    }
+    GlyphString out;
+    romanToOdia(intext, out);
+    return out;
 }
 
 std::u16string clsOriya::romanToUnicode(std::u16string_view intext) const {
+    std::u16string out;
+    romanToUnicode(intext, out);
+    return out;
+}
+
+void clsOriya::romanToOdia(std::u16string_view intext, GlyphString& out) const {
+    out.clear();
     try {
-        std::u16string out;
+        out.reserve(intext.size() + intext.size() / 2);
+        LegacySink sink{*this, out, {}};
+        convertLine(Rendering::Legacy, intext, sink, listeners_.empty() ? nullptr : &helpFn_);
+    } catch (const std::bad_alloc&) {
+        out.clear();
+    }
+}
+
+void clsOriya::romanToUnicode(std::u16string_view intext, std::u16string& out) const {
+    out.clear();
+    try {
         out.reserve(intext.size() + intext.size() / 2);
         UnicodeSink sink(unicodeForms_, out, odiaDigits_);
         convertLine(Rendering::Unicode, intext, sink, nullptr);
         sink.finish();
-        return out;
     } catch (const std::bad_alloc&) {
-        return {};
+        out.clear();
     }
 }
 

@@ -37,6 +37,11 @@ public:
     // ShowHelp events (romanToOdia does). Never fails.
     std::u16string romanToUnicode(std::u16string_view intext) const;
 
+    // The same conversions into a string the caller keeps (its contents are replaced), so
+    // that converting line after line reuses one buffer.
+    void romanToOdia(std::u16string_view intext, GlyphString& out) const;
+    void romanToUnicode(std::u16string_view intext, std::u16string& out) const;
+
     // Whether romanToUnicode writes the digits 0-9 as the Odia digits ୦-୯ (off by default).
     // romanToOdia always keeps the digits.
     void setOdiaDigits(bool on) { odiaDigits_ = on; }
@@ -93,6 +98,7 @@ private:
     // Fixed lookups the scan makes again and again, resolved once in init.
     GlyphString vowelSigns_[128];
     bool signHasPlaceholder_[128] = {};
+    GlyphString signGlyphs_[128];  // a sign letter on its own
     GlyphString phalaGlyphs_[128];
     GlyphString reph_;
     GlyphString hasanta_;
