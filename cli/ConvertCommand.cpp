@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -10,6 +11,7 @@
 #include "LegacyToUnicode.h"
 #include "Options.h"
 #include "OutputFile.h"
+#include "PageOutput.h"
 #include "TextConversion.h"
 #include "UnicodeToRoman.h"
 #include "clsOriya.h"
@@ -40,6 +42,8 @@ using LineConverterInto = std::function<void(std::u16string_view, std::u16string
 
 LineConverterInto lineConverterFor(const clsOriya& engine, const Options& options) {
     const Target target = options.form.target;
+    // A page (html, pdf) is made of Unicode Odia.
+    const bool toUnicode = target == Target::Unicode || target == Target::Html || target == Target::Pdf;
     switch (options.source) {
     case Source::Unicode:
         if (target == Target::Legacy) {
@@ -47,6 +51,7 @@ LineConverterInto lineConverterFor(const clsOriya& engine, const Options& option
                 engine.romanToOdia(unicodeToRomanForLegacy(engine, line), out);
             };
         }
+        if (toUnicode) return [](std::u16string_view line, std::u16string& out) { out.assign(line); };
         return [&engine](std::u16string_view line, std::u16string& out) { out = unicodeToRoman(engine, line); };
     case Source::Legacy:
         if (target == Target::Roman) {
@@ -58,7 +63,7 @@ LineConverterInto lineConverterFor(const clsOriya& engine, const Options& option
     case Source::Roman:
         break;
     }
-    if (target == Target::Unicode) {
+    if (toUnicode) {
         return [&engine](std::u16string_view line, std::u16string& out) {
             engine.romanToUnicode(line, out);
         };
@@ -141,20 +146,35 @@ int runConvert(const std::vector<std::string>& args) {
         report("cannot write " + output.name() + ": " + ec.message());
         return 1;
     }
+    const std::vector<std::string> inputs =
+        options.files.empty() ? std::vector<std::string>{std::string(kStdinName)} : options.files;
+    // A page is made of the Unicode rendering's lines.
+    std::optional<PageOutput> page;
+    OutputForm form = options.form;
+    if (form.target == Target::Html || form.target == Target::Pdf) {
+        page.emplace(form.target, pageTitle(inputs.front()));
+        form.target = Target::Unicode;
+    }
     std::string pending;
     pending.reserve(kFlushAt + kFlushAt / 4);
-    const std::function<void()> flush = [&output, &pending] {
-        output.write(pending);
+    const std::function<void()> flush = [&output, &pending, &page] {
+        output.write(page ? page->take(pending) : pending);
         pending.clear();
     };
 
     bool succeeded = true;
-    const std::vector<std::string> inputs =
-        options.files.empty() ? std::vector<std::string>{std::string(kStdinName)} : options.files;
     for (const std::string& name : inputs) {
-        if (!convertInput(name, convert, options.form, pending, flush)) succeeded = false;
+        if (!convertInput(name, convert, form, pending, flush)) succeeded = false;
     }
     flush();
+    if (page) {
+        std::string rest;
+        if (!page->finish(rest)) {
+            report("cannot make the pages of " + output.name());
+            succeeded = false;
+        }
+        output.write(rest);
+    }
     if (const std::error_code ec = output.finish(succeeded)) {
         report("cannot write " + output.name() + ": " + ec.message());
         return 1;

@@ -11,6 +11,10 @@ bool parseTarget(std::string_view value, Target& target) {
         target = Target::Legacy;
     } else if (value == "unicode") {
         target = Target::Unicode;
+    } else if (value == "html") {
+        target = Target::Html;
+    } else if (value == "pdf") {
+        target = Target::Pdf;
     } else if (value == "roman") {
         target = Target::Roman;
     } else {
@@ -109,7 +113,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             o.output = *value;
         } else if (name == "--to") {
             if (!parseTarget(*value, o.form.target)) {
-                return fail("unknown target '" + *value + "' for --to (use legacy, unicode or roman)");
+                return fail("unknown target '" + *value +
+                            "' for --to (use legacy, unicode, roman, html or pdf)");
             }
             targetGiven = true;
         } else if (name == "--from") {
@@ -127,12 +132,16 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         const std::string form = nameOf(o.form.target);
         return fail("--from " + form + " --to " + form + " converts nothing");
     }
+    const bool page = o.form.target == Target::Html || o.form.target == Target::Pdf;
+    if (page && o.form.hex) return fail("--hex cannot be used with --to html or --to pdf");
+    if (o.form.target == Target::Pdf && !o.output) return fail("--to pdf needs an output file (-o OUTPUT)");
     return parsed;
 }
 
 const std::string& usageText() {
     static const std::string text =
-        "Usage: tamberlo-convert [--from roman|unicode|legacy] [--to legacy|unicode|roman]\n"
+        "Usage: tamberlo-convert [--from roman|unicode|legacy]\n"
+        "                        [--to legacy|unicode|roman|html|pdf]\n"
         "                        [--odia-digits] [--hex] [-o OUTPUT] [FILE...]\n"
         "Converts Roman phonetic Odia into the glyph codes of the legacy OR-TTSarala font,\n"
         "or into Unicode Odia; and back: Unicode Odia or legacy codes into Roman input, or\n"
@@ -157,6 +166,9 @@ const std::string& usageText() {
         "                       in four digits or more (\"ka\" gives 0B15)\n"
         "      --to roman       Roman input of the scheme in UTF-8, which converts back to\n"
         "                       the same Odia (what it cannot spell is copied as it is)\n"
+        "      --to html        a web page in UTF-8 (lang=\"or\"), one paragraph per line\n"
+        "      --to pdf         A4 pages with page numbers, the font embedded, the text\n"
+        "                       searchable; needs -o OUTPUT\n"
         "      --from roman     the input is Roman phonetic Odia (default; --to legacy)\n"
         "      --from unicode   the input is Unicode Odia (default --to roman)\n"
         "      --from legacy    the input is legacy font codes, as Windows-1252 bytes or the\n"

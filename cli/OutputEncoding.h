@@ -9,7 +9,8 @@
 
 namespace tamberlo::cli {
 
-enum class Target { Legacy, Unicode, Roman };  // Roman: the scheme's input, in UTF-8
+// Roman: the scheme's input, in UTF-8. Html and Pdf: pages of Unicode Odia (see PageOutput).
+enum class Target { Legacy, Unicode, Roman, Html, Pdf };
 
 struct OutputForm {
     Target target = Target::Legacy;

@@ -49,6 +49,8 @@ void frmNotePad::buildEditMenu() {
     mnuEditCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     mnuEditPaste = mnuEdit->addAction(QStringLiteral("&Paste"));
     mnuEditPaste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    mnuEditPasteRoman = mnuEdit->addAction(QStringLiteral("Paste Odia as &Roman"));
+    mnuEditPasteRoman->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     mnuEditDelete = mnuEdit->addAction(QStringLiteral("De&lete"));
     mnuEditDelete->setShortcut(QKeySequence(Qt::Key_Delete));
     mnuESep1 = mnuEdit->addSeparator();
@@ -57,7 +59,8 @@ void frmNotePad::buildEditMenu() {
     mnuEditTime = mnuEdit->addAction(QStringLiteral("Time/&Date"));
 
     auto* filter = new MenuShortcutsFirst(
-        {mnuEditUndo, mnuEditRedo, mnuEditCut, mnuEditCopy, mnuEditPaste, mnuEditDelete, mnuEditSelectAll},
+        {mnuEditUndo, mnuEditRedo, mnuEditCut, mnuEditCopy, mnuEditPaste, mnuEditPasteRoman, mnuEditDelete,
+         mnuEditSelectAll},
         this);
     Text1->installEventFilter(filter);
     txtOutput->installEventFilter(filter);

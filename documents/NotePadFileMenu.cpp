@@ -8,10 +8,14 @@ void frmNotePad::buildFileMenu() {
     mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     mnuFileOpen = mnuFile->addAction(QStringLiteral("&Open..."));
     mnuFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuFileImport = mnuFile->addAction(QStringLiteral("&Import Odia Text..."));
     mnuFileClose = mnuFile->addAction(QStringLiteral("&Close"));
     mnuFileSave = mnuFile->addAction(QStringLiteral("&Save"));
     mnuFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFileSaveAs = mnuFile->addAction(QStringLiteral("Save &As..."));
+    mnuFileExport = mnuFile->addAction(QStringLiteral("&Export Odia..."));
+    mnuFilePrint = mnuFile->addAction(QStringLiteral("&Print..."));
+    mnuFilePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     mnuFSep = mnuFile->addSeparator();
     mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit"));
     mnuFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));

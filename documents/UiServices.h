@@ -5,8 +5,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 class UiServices {
@@ -27,6 +29,20 @@ public:
     // Gives the chosen path, or nothing when the user cancelled.
     virtual std::optional<QString> openFileName(QWidget* parent, const QString& preset) = 0;
     virtual std::optional<QString> saveFileName(QWidget* parent, const QString& preset) = 0;
+
+    // File > Export Odia: the save dialog with one file type per kind of export, preset with a
+    // name. Gives the path and the type chosen, or nothing when the user cancelled.
+    enum class OdiaFileType { UnicodeText, Html, Pdf, LegacyCodes };
+    struct ExportTarget {
+        QString path;
+        OdiaFileType type;
+    };
+    virtual std::optional<ExportTarget> exportFileName(QWidget* parent, const QString& preset) = 0;
+
+    // File > Print: the preview of the pages `paint` draws on the printer (as often as the preview
+    // needs them), with the print dialog behind its Print button. True when the pages were printed.
+    virtual bool printWithPreview(QWidget* parent, QPrinter& printer,
+                                  const std::function<void(QPrinter&)>& paint) = 0;
 
     virtual void setBusy(bool busy) = 0;
 

@@ -113,9 +113,12 @@ public:
     QMenu* mnuFile = nullptr;
     QAction* mnuFileNew = nullptr;
     QAction* mnuFileOpen = nullptr;
+    QAction* mnuFileImport = nullptr;
     QAction* mnuFileClose = nullptr;
     QAction* mnuFileSave = nullptr;
     QAction* mnuFileSaveAs = nullptr;
+    QAction* mnuFileExport = nullptr;
+    QAction* mnuFilePrint = nullptr;
     QAction* mnuFSep = nullptr;
     QAction* mnuFileExit = nullptr;
     std::vector<QAction*> mnuRecentFile;  // 0: separator, 1 to 5: the files
@@ -127,6 +130,7 @@ public:
     QAction* mnuEditCut = nullptr;
     QAction* mnuEditCopy = nullptr;
     QAction* mnuEditPaste = nullptr;
+    QAction* mnuEditPasteRoman = nullptr;
     QAction* mnuEditDelete = nullptr;
     QAction* mnuESep1 = nullptr;
     QAction* mnuEditSelectAll = nullptr;

@@ -6,8 +6,11 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QSettings>
 #include <QStandardPaths>
+#include <array>
 
 namespace {
 
@@ -91,6 +94,71 @@ std::optional<QString> QtUiServices::openFileName(QWidget* parent, const QString
 
 std::optional<QString> QtUiServices::saveFileName(QWidget* parent, const QString& preset) {
     return runFileDialog(parent, preset, QFileDialog::AcceptSave);
+}
+
+namespace {
+
+struct ExportFilter {
+    QString filter;
+    QString suffix;
+    UiServices::OdiaFileType type;
+};
+
+const std::array<ExportFilter, 4>& exportFilters() {
+    using Type = UiServices::OdiaFileType;
+    static const std::array<ExportFilter, 4> filters = {{
+        {QStringLiteral("Unicode Text (*.txt)"), QStringLiteral("txt"), Type::UnicodeText},
+        {QStringLiteral("Web Page (*.html *.htm)"), QStringLiteral("html"), Type::Html},
+        {QStringLiteral("PDF Document (*.pdf)"), QStringLiteral("pdf"), Type::Pdf},
+        {QStringLiteral("Legacy Font Codes (*.txt)"), QStringLiteral("txt"), Type::LegacyCodes},
+    }};
+    return filters;
+}
+
+}  // namespace
+
+UiServices::OdiaFileType QtUiServices::exportTypeFor(const QString& path, const QString& selectedFilter) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("pdf")) return UiServices::OdiaFileType::Pdf;
+    if (suffix == QLatin1String("html") || suffix == QLatin1String("htm")) return UiServices::OdiaFileType::Html;
+    UiServices::OdiaFileType type = UiServices::OdiaFileType::UnicodeText;
+    for (const ExportFilter& f : exportFilters()) {
+        if (f.filter == selectedFilter) type = f.type;
+    }
+    // A text name in the view of a page type is Unicode text.
+    if (suffix == QLatin1String("txt") &&
+        (type == UiServices::OdiaFileType::Pdf || type == UiServices::OdiaFileType::Html)) {
+        return UiServices::OdiaFileType::UnicodeText;
+    }
+    return type;
+}
+
+std::optional<UiServices::ExportTarget> QtUiServices::exportFileName(QWidget* parent, const QString& preset) {
+    QFileDialog dialog(parent, QStringLiteral("Export Odia"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    QStringList filters;
+    for (const ExportFilter& f : exportFilters()) filters << f.filter;
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(exportFilters()[0].suffix);
+    // A typed name without an extension takes the one of the type in view.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        for (const ExportFilter& f : exportFilters()) {
+            if (f.filter == filter) dialog.setDefaultSuffix(f.suffix);
+        }
+    });
+    if (!preset.isEmpty()) dialog.selectFile(preset);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString path = dialog.selectedFiles().constFirst();
+    return ExportTarget{path, exportTypeFor(path, dialog.selectedNameFilter())};
+}
+
+bool QtUiServices::printWithPreview(QWidget* parent, QPrinter& printer,
+                                    const std::function<void(QPrinter&)>& paint) {
+    QPrintPreviewDialog preview(&printer, parent);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&paint](QPrinter* target) { paint(*target); });
+    return preview.exec() == QDialog::Accepted;
 }
 
 void QtUiServices::setBusy(bool busy) {

@@ -10,6 +10,9 @@ public:
                       Icon icon) override;
     std::optional<QString> openFileName(QWidget* parent, const QString& preset) override;
     std::optional<QString> saveFileName(QWidget* parent, const QString& preset) override;
+    std::optional<ExportTarget> exportFileName(QWidget* parent, const QString& preset) override;
+    bool printWithPreview(QWidget* parent, QPrinter& printer,
+                          const std::function<void(QPrinter&)>& paint) override;
     void setBusy(bool busy) override;
     std::optional<QString> chooseOdiaFont(QWidget* parent, const QStringList& families,
                                           const QString& current) override;
@@ -18,6 +21,9 @@ public:
     // Where the file dialog starts: the folder it was last used in (settings "Options",
     // "LastFolder"), else the user's documents folder, else the home folder.
     static QString fileDialogFolder();
+    // The export type of a name chosen with a file type in view: an extension that belongs to one
+    // type only wins (a typed "notes.pdf" is a PDF whatever type is in view), else the type in view.
+    static OdiaFileType exportTypeFor(const QString& path, const QString& selectedFilter);
 
 private:
     int busyDepth_ = 0;

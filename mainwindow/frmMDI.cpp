@@ -111,6 +111,7 @@ frmNotePad* frmMDI::createDocumentWindow(int /*slot*/) {
     recovery_.watch(doc);
     wireEditCommands(doc);
     wireSearchCommands(doc);
+    wireOdiaCommands(doc);
     connect(doc->mnuOptions, &QMenu::aboutToShow, this,
             [this, doc] {
                 syncToolbarMark(doc->mnuOptionsToolbar);

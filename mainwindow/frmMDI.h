@@ -49,6 +49,9 @@ public:
     // the edit buttons. The command line and dropped files come this way.
     void OpenChosenFile(const QString& path);
     void OpenFiles(const QStringList& paths);
+    // File > Import Odia Text: a Unicode Odia or legacy-coded file as a new untitled document
+    // holding its Roman input.
+    void ImportOdiaText();
     void LoadRecentFileMenus() { recent_.LoadRecentFileMenus(); }
     // A click on a recent-file item of any window's File menu.
     void OpenRecentFile(const QAction* item);
@@ -110,6 +113,7 @@ private:
     void wireHelpCommands(frmNotePad* doc);
     void buildHelpMenu();
     void buildStatusBar();
+    void wireOdiaCommands(frmNotePad* doc);
     void wireRecentItems(const std::vector<QAction*>& items);
     void wireToolbar();
     // Brings the edit buttons back after the last document had closed.

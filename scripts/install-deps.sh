@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-lohit-orya fonts-samyak-orya fonts-dejavu-core
   xvfb xauth
+  poppler-utils
   aspell aspell-or  # the Odia word list the reverse conversions are measured on
 )
 # `install-deps.sh screenshot`: also what the screenshot script drives the editor with.

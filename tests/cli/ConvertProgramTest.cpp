@@ -193,7 +193,7 @@ TEST_F(ConvertProgramTest, AnswersTheCommandLine) {
         {{"--bogus"}, 2, "", usageAfter("unknown option '--bogus'")},
         {{"-x", "missing.txt"}, 2, "", usageAfter("unknown option '-x'")},
         {{"-o"}, 2, "", usageAfter("option '-o' needs a value")},
-        {{"--to", "utf8"}, 2, "", usageAfter("unknown target 'utf8' for --to (use legacy, unicode or roman)")},
+        {{"--to", "utf8"}, 2, "", usageAfter("unknown target 'utf8' for --to (use legacy, unicode, roman, html or pdf)")},
         {{"--from", "legacy", "--to", "legacy"}, 2, "", usageAfter("--from legacy --to legacy converts nothing")},
     };
     for (const auto& c : cases) {

@@ -55,13 +55,13 @@ TEST_F(EditCommandsTest, MenuCaptionsAndShortcuts) {
     EXPECT_EQ(captions(d->mnuEdit),
               (QStringList{QStringLiteral("&Undo"), QStringLiteral("&Redo"), QStringLiteral("-"),
                            QStringLiteral("Cu&t"), QStringLiteral("&Copy"), QStringLiteral("&Paste"),
-                           QStringLiteral("De&lete"), QStringLiteral("-"), QStringLiteral("Select &All"),
-                           QStringLiteral("Time/&Date")}));
+                           QStringLiteral("Paste Odia as &Roman"), QStringLiteral("De&lete"), QStringLiteral("-"),
+                           QStringLiteral("Select &All"), QStringLiteral("Time/&Date")}));
     const QList<QAction*> items = d->mnuEdit->actions();
     EXPECT_EQ(items.at(2), d->mnuESep0);
     EXPECT_EQ(items.at(3), d->mnuEditCut);
-    EXPECT_EQ(items.at(7), d->mnuESep1);
-    EXPECT_EQ(items.at(9), d->mnuEditTime);
+    EXPECT_EQ(items.at(8), d->mnuESep1);
+    EXPECT_EQ(items.at(10), d->mnuEditTime);
     EXPECT_EQ(d->mnuEditCut->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
     EXPECT_EQ(d->mnuEditCopy->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     EXPECT_EQ(d->mnuEditPaste->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));

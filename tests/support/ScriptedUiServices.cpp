@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+
 UiServices::Button ScriptedUiServices::messageBox(QWidget*, const QString& text, const QString& title,
                                                   Buttons buttons, Icon icon) {
     messages.push_back({text, title, buttons, icon});
@@ -51,4 +54,40 @@ std::optional<QString> ScriptedUiServices::chooseOdiaFont(QWidget*, const QStrin
 void ScriptedUiServices::setBusy(bool busy) {
     busyChanges.push_back(busy);
     busyDepth += busy ? 1 : -1;
+}
+
+std::optional<UiServices::ExportTarget> ScriptedUiServices::exportFileName(QWidget*, const QString& preset) {
+    exportPresets.push_back(preset);
+    if (exportAnswers_.empty()) {
+        ADD_FAILURE() << "unexpected export dialog, preset: " << preset.toStdString();
+        return std::nullopt;
+    }
+    const std::optional<ExportTarget> answer = exportAnswers_.front();
+    exportAnswers_.pop_front();
+    return answer;
+}
+
+bool ScriptedUiServices::printWithPreview(QWidget*, QPrinter& printer,
+                                          const std::function<void(QPrinter&)>& paint) {
+    // The real preview widget, painted as the dialog would show it.
+    QPrintPreviewWidget preview(&printer);
+    QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, &preview,
+                     [&paint](QPrinter* target) { paint(*target); });
+    preview.updatePreview();
+    PrintCall call{preview.pageCount(), QString()};
+    std::optional<QString> answer;
+    if (printAnswers_.empty()) {
+        ADD_FAILURE() << "unexpected print preview";
+    } else {
+        answer = printAnswers_.front();
+        printAnswers_.pop_front();
+    }
+    if (answer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(*answer);
+        paint(printer);
+        call.printedTo = *answer;
+    }
+    prints.push_back(call);
+    return answer.has_value();
 }

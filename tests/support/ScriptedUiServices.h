@@ -27,16 +27,30 @@ public:
         QString current;
     };
 
+    // A print preview as the scripted user saw it: the pages it showed, and where the pages went
+    // when the user printed (the printer writes a PDF file there), else empty.
+    struct PrintCall {
+        int previewPages;
+        QString printedTo;
+    };
+
     // Answers, consumed in order.
     void answerMessage(Button button) { messageAnswers_.push_back(button); }
     void answerFile(std::optional<QString> path) {
         fileAnswers_.push_back({!path.has_value(), path.value_or(QString())});
     }
 
+    void answerExport(std::optional<ExportTarget> target) { exportAnswers_.push_back(target); }
+    // Print to a PDF file at `pdfPath`, or close the preview without printing (nothing).
+    void answerPrint(std::optional<QString> pdfPath) { printAnswers_.push_back(pdfPath); }
+
     Button messageBox(QWidget* parent, const QString& text, const QString& title, Buttons buttons,
                       Icon icon) override;
     std::optional<QString> openFileName(QWidget* parent, const QString& preset) override;
     std::optional<QString> saveFileName(QWidget* parent, const QString& preset) override;
+    std::optional<ExportTarget> exportFileName(QWidget* parent, const QString& preset) override;
+    bool printWithPreview(QWidget* parent, QPrinter& printer,
+                          const std::function<void(QPrinter&)>& paint) override;
     void setBusy(bool busy) override;
     void answerOdiaFont(std::optional<QString> family) {
         fontAnswers_.push_back({!family.has_value(), family.value_or(QString())});
@@ -48,11 +62,16 @@ public:
     std::vector<MessageCall> messages;
     std::vector<DialogCall> dialogs;
     std::vector<FontCall> fontDialogs;
+    std::vector<QString> exportPresets;
+    std::vector<PrintCall> prints;
     std::vector<bool> busyChanges;
     int endProcessCalls = 0;
     int busyDepth = 0;
 
-    bool allAnswersUsed() const { return messageAnswers_.empty() && fileAnswers_.empty() && fontAnswers_.empty(); }
+    bool allAnswersUsed() const {
+        return messageAnswers_.empty() && fileAnswers_.empty() && fontAnswers_.empty() && exportAnswers_.empty() &&
+               printAnswers_.empty();
+    }
 
 private:
     std::optional<QString> nextFile(bool save, const QString& preset);
@@ -63,4 +82,6 @@ private:
     };
     std::deque<FileAnswer> fileAnswers_;
     std::deque<FileAnswer> fontAnswers_;
+    std::deque<std::optional<ExportTarget>> exportAnswers_;
+    std::deque<std::optional<QString>> printAnswers_;
 };

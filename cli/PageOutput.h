@@ -1,0 +1,35 @@
+// The --to html and --to pdf targets: the converted Unicode lines made into the same web page
+// and the same PDF as the editor's File > Export Odia. The page takes the UTF-8 lines as the
+// conversion writes them and gives the bytes to write: the HTML as it goes, the PDF at the end.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "OutputEncoding.h"
+
+namespace tamberlo::cli {
+
+class PageOutput {
+public:
+    // `target` is Target::Html or Target::Pdf; `title` names the document in the page.
+    PageOutput(Target target, std::string title);
+    ~PageOutput();
+    PageOutput(const PageOutput&) = delete;
+    PageOutput& operator=(const PageOutput&) = delete;
+
+    // Converted UTF-8 text, lines ended by LF or CR LF; a line may arrive in pieces.
+    std::string take(std::string_view utf8);
+    // The rest of the page. For a PDF, false when the pages could not be made.
+    bool finish(std::string& out);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// The document title for the inputs: the first named file without folder and extension.
+std::string pageTitle(const std::string& firstInput);
+
+}  // namespace tamberlo::cli

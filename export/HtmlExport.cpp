@@ -1,0 +1,67 @@
+#include "HtmlExport.h"
+
+#include "UnicodeTextExport.h"
+
+QString escapeHtml(const QString& text) {
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '&':
+            out += QLatin1String("&amp;");
+            break;
+        case '<':
+            out += QLatin1String("&lt;");
+            break;
+        case '>':
+            out += QLatin1String("&gt;");
+            break;
+        case '"':
+            out += QLatin1String("&quot;");
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString cssString(const QString& text) {
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        // Hex escapes keep quotes, backslashes, markup and line breaks out of the style sheet.
+        if (c == u'"' || c == u'\\' || c == u'<' || c == u'>' || c == u'&' || c.unicode() < 0x20) {
+            out += QStringLiteral("\\%1 ").arg(c.unicode(), 0, 16);
+        } else {
+            out += c;
+        }
+    }
+    return out + u'"';
+}
+
+QString htmlHead(const HtmlPageStyle& style) {
+    QString head;
+    head += QStringLiteral("<!DOCTYPE html>\n<html lang=\"or\">\n<head>\n<meta charset=\"utf-8\">\n");
+    head += QStringLiteral("<title>%1</title>\n").arg(escapeHtml(style.title));
+    head += QStringLiteral("<style>\n");
+    head += QStringLiteral("body { font-family: %1, serif; font-size: %2pt; margin: 2em; }\n")
+                .arg(cssString(style.fontFamily))
+                .arg(style.fontPointSize);
+    // pre-wrap keeps runs of spaces and tabs as they were typed; an empty line keeps its height.
+    head += QStringLiteral("p { margin: 0 0 0.25em; white-space: pre-wrap; }\n");
+    head += QStringLiteral("</style>\n</head>\n<body>\n");
+    return head;
+}
+
+QString htmlParagraph(const QString& line) {
+    return line.isEmpty() ? QStringLiteral("<p><br></p>\n") : QStringLiteral("<p>%1</p>\n").arg(escapeHtml(line));
+}
+
+QString htmlTail() { return QStringLiteral("</body>\n</html>\n"); }
+
+QByteArray htmlPage(const QStringList& lines, const HtmlPageStyle& style) {
+    QString page = htmlHead(style);
+    for (const QString& line : terminatedLines(lines)) page += htmlParagraph(line);
+    page += htmlTail();
+    return page.toUtf8();
+}

@@ -1,0 +1,210 @@
+#include "OdiaPageLayout.h"
+
+#include <QGlyphRun>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "GlyphOnlyFont.h"
+#include "UnicodeTextExport.h"
+
+namespace {
+
+constexpr qreal kMarginMm = 20;
+constexpr qreal kFontPoints = 14;
+constexpr qreal kFooterPoints = 9;
+// Space after a paragraph, as a share of a line's height.
+constexpr qreal kParagraphSpacing = 0.25;
+
+// The font of a line's drawn glyphs that has a character, in the order the line uses them; the
+// first is the one asked for, the rest are fallbacks the shaping chose.
+const QRawFont* fontFor(const std::vector<QRawFont>& fonts, char32_t codePoint) {
+    for (const QRawFont& font : fonts) {
+        if (font.supportsCharacter(codePoint)) return &font;
+    }
+    return nullptr;
+}
+
+// One word of the text layer: its characters, each the font's own glyph for it, in logical
+// order, squeezed or stretched to the width the shaped word takes between x0 and x1.
+void paintTextLayerWord(QPainter& painter, QStringView word, const std::vector<QRawFont>& fonts,
+                        QPointF baseline, qreal x0, qreal x1) {
+    struct Glyph {
+        const QRawFont* font;
+        quint32 index;
+        qreal advance;
+    };
+    std::vector<Glyph> glyphs;
+    qreal natural = 0;
+    for (const uint cp : word.toUcs4()) {
+        const QRawFont* font = fontFor(fonts, cp);
+        if (!font) continue;
+        const QList<quint32> index =
+            font->glyphIndexesForString(QString::fromUcs4(reinterpret_cast<const char32_t*>(&cp), 1));
+        if (index.isEmpty() || index.constFirst() == 0) continue;
+        const qreal advance = font->advancesForGlyphIndexes(index).value(0).x();
+        glyphs.push_back({font, index.constFirst(), advance});
+        natural += advance;
+    }
+    if (glyphs.empty()) return;
+    const qreal width = std::abs(x1 - x0);
+    const qreal scale = natural > 0 && width > 0 ? width / natural : 1;
+    painter.save();
+    painter.translate(baseline.x() + std::min(x0, x1), baseline.y());
+    painter.scale(scale, 1);
+    qreal x = 0;
+    std::size_t i = 0;
+    while (i < glyphs.size()) {
+        const QRawFont* font = glyphs[i].font;
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+        for (; i < glyphs.size() && glyphs[i].font == font; ++i) {
+            indexes.append(glyphs[i].index);
+            positions.append(QPointF(x, 0));
+            x += glyphs[i].advance;
+        }
+        QGlyphRun run;
+        run.setRawFont(*font);
+        run.setGlyphIndexes(indexes);
+        run.setPositions(positions);
+        painter.drawGlyphRun(QPointF(0, 0), run);
+    }
+    painter.restore();
+}
+
+// The text layer of one wrapped line, word by word over the words' shaped extents, so that the
+// gaps between words are where the reader sees them. White space itself carries no glyph: text
+// extraction finds word breaks from the gaps.
+void paintTextLayer(QPainter& painter, const QString& text, const QTextLine& line,
+                    const std::vector<QRawFont>& fonts, QPointF offset) {
+    const QPointF baseline = offset + QPointF(0, line.y() + line.ascent());
+    const int end = line.textStart() + line.textLength();
+    int i = line.textStart();
+    while (i < end) {
+        if (text[i].isSpace()) {
+            ++i;
+            continue;
+        }
+        int j = i;
+        while (j < end && !text[j].isSpace()) ++j;
+        paintTextLayerWord(painter, QStringView(text).mid(i, j - i), fonts, baseline, line.cursorToX(i),
+                           line.cursorToX(j));
+        i = j;
+    }
+}
+
+// The drawn glyphs of one wrapped line: in the glyph-only twin of their font, or as outlines
+// where a font has none.
+void paintGlyphs(QPainter& painter, QTextLayout& layout, const QTextLine& line, QPointF offset,
+                 GlyphOnlyFonts& twins) {
+    QPainterPath outlines;
+    for (QGlyphRun run : layout.glyphRuns(line.textStart(), line.textLength())) {
+        const QRawFont font = run.rawFont();
+        if (const std::optional<QRawFont> twin = twins.twinOf(font)) {
+            run.setRawFont(*twin);
+            painter.drawGlyphRun(offset, run);
+            continue;
+        }
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < indexes.size(); ++i) {
+            outlines.addPath(font.pathForGlyph(indexes[i]).translated(offset + positions[i]));
+        }
+    }
+    if (!outlines.isEmpty()) painter.fillPath(outlines, Qt::black);
+}
+
+std::vector<QRawFont> fontsOf(QTextLayout& layout) {
+    std::vector<QRawFont> fonts;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        bool known = false;
+        for (const QRawFont& f : fonts) known = known || f == font;
+        if (!known) fonts.push_back(font);
+    }
+    return fonts;
+}
+
+}  // namespace
+
+QPageLayout odiaPageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+}
+
+QFont odiaPageFont(const QString& family) {
+    QFont font(family);
+    font.setPointSizeF(kFontPoints);
+    return font;
+}
+
+int paintOdiaPages(QPagedPaintDevice& device, const QStringList& lines, const OdiaPageStyle& style) {
+    // Outlives the painter, which still writes the fonts when it ends.
+    GlyphOnlyFonts twins;
+    QPainter painter;
+    if (!painter.begin(&device)) return 0;
+    const qreal width = device.width();
+    QFont footerFont = style.font;
+    footerFont.setPointSizeF(kFooterPoints);
+    const QFontMetricsF footerMetrics(footerFont, &device);
+    // The page number sits at the foot of the text area, a line's height below the text.
+    const qreal footerHeight = footerMetrics.height() * 2;
+    const qreal bodyHeight = device.height() - footerHeight;
+
+    int page = 1;
+    auto finishPage = [&] {
+        painter.setFont(footerFont);
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(0, device.height() - footerMetrics.height(), width, footerMetrics.height()),
+                         Qt::AlignHCenter | Qt::AlignBottom, QString::number(page));
+    };
+
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    qreal y = 0;
+    for (const QString& text : terminatedLines(lines)) {
+        QTextLayout layout(text, style.font, &device);
+        layout.setTextOption(option);
+        layout.setCacheEnabled(true);
+        layout.beginLayout();
+        qreal height = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+        }
+        layout.endLayout();
+        const std::vector<QRawFont> fonts = style.textLayer ? fontsOf(layout) : std::vector<QRawFont>{};
+        qreal lineHeight = 0;
+        for (int n = 0; n < layout.lineCount(); ++n) {
+            const QTextLine line = layout.lineAt(n);
+            lineHeight = line.height();
+            if (y > 0 && y + line.height() > bodyHeight) {
+                finishPage();
+                if (!device.newPage()) {
+                    painter.end();
+                    return 0;
+                }
+                ++page;
+                y = 0;
+            }
+            const QPointF offset(0, y - line.y());
+            painter.setPen(Qt::black);
+            paintGlyphs(painter, layout, line, offset, twins);
+            if (style.textLayer) {
+                painter.setPen(QColor(0, 0, 0, 0));
+                paintTextLayer(painter, text, line, fonts, offset);
+            }
+            y += line.height();
+        }
+        y += lineHeight * kParagraphSpacing;
+    }
+    finishPage();
+    painter.end();
+    return page;
+}

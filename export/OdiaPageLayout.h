@@ -1,0 +1,31 @@
+// Pages of Odia text, as the PDF export and the print-out lay them out: the document's lines as
+// paragraphs, wrapped at word boundaries, in the given font, with the page number at the foot.
+//
+// A PDF maps every drawn glyph back to at most one character, which loses conjuncts and puts
+// prebase vowel signs first. So the shaped glyphs are drawn in a twin of their font that maps to
+// no character (GlyphOnlyFont.h; as outlines where a font has no twin), and beneath them each
+// line's characters lie once more, in logical order and in the font itself, painted fully
+// transparent: this text layer is what a reader copies or searches.
+#pragma once
+
+#include <QFont>
+#include <QPageLayout>
+#include <QStringList>
+
+class QPagedPaintDevice;
+
+// A4 portrait with 20 mm margins: the page the PDF export writes, and the print-out's start.
+QPageLayout odiaPageLayout();
+
+struct OdiaPageStyle {
+    QFont font;
+    // The searchable text under the outlines (PDF); a printer needs only the outlines.
+    bool textLayer = true;
+};
+
+// Paints every page onto a device (a QPdfWriter or a QPrinter) whose page layout is set, and
+// gives the number of pages. Starts and ends its own painter; 0 when the device cannot paint.
+int paintOdiaPages(QPagedPaintDevice& device, const QStringList& lines, const OdiaPageStyle& style);
+
+// The font the Odia is shown in, at the size of the pages.
+QFont odiaPageFont(const QString& family);

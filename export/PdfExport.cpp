@@ -1,0 +1,21 @@
+#include "PdfExport.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+
+#include "OdiaPageLayout.h"
+
+PdfDocument pdfDocument(const QStringList& lines, const QString& title, const QString& fontFamily) {
+    PdfDocument pdf;
+    QBuffer buffer(&pdf.bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Tamberlo"));
+        writer.setPageLayout(odiaPageLayout());
+        pdf.pages = paintOdiaPages(writer, lines, OdiaPageStyle{odiaPageFont(fontFamily), true});
+    }
+    if (pdf.pages == 0) pdf.bytes.clear();
+    return pdf;
+}

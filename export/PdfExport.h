@@ -1,0 +1,15 @@
+// The Odia as a PDF: A4 pages laid out by paintOdiaPages, the font embedded, the text
+// extractable as Unicode.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+struct PdfDocument {
+    QByteArray bytes;  // empty when the pages could not be painted
+    int pages = 0;
+};
+
+// Needs a QGuiApplication (fonts and shaping).
+PdfDocument pdfDocument(const QStringList& lines, const QString& title, const QString& fontFamily);

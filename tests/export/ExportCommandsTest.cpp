@@ -1,0 +1,215 @@
+// File > Export Odia and File > Print in a real document window, the dialogs answered through
+// the scripted UiServices.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "AppFixture.h"
+#include "EngineText.h"
+#include "PdfInspection.h"
+#include "QtUiServices.h"
+#include "TestFiles.h"
+#include "Windows1252.h"
+
+namespace {
+
+const QString kRoman = QStringLiteral("o.Diaa kRiShNa\r\nke kai ko <b> & \"q\"\r\n\r\njagannaatha");
+
+QStringList unicodeLinesOf(const QString& roman) {
+    static tamberlo::clsOriya converter;
+    if (converter.GlyphCount() == 0) converter.init();
+    QStringList lines;
+    for (const QString& line : roman.split(QStringLiteral("\r\n"))) {
+        lines << toQString(converter.romanToUnicode(toU16View(line)));
+    }
+    return lines;
+}
+
+QByteArray legacyBytesOf(const QString& roman) {
+    static tamberlo::clsOriya converter;
+    if (converter.GlyphCount() == 0) converter.init();
+    QByteArray bytes;
+    for (const QString& line : roman.split(QStringLiteral("\r\n"))) {
+        std::string codes;
+        EXPECT_TRUE(tamberlo::toCp1252(converter.romanToOdia(toU16View(line)), codes));
+        bytes += QByteArray::fromStdString(codes) + "\r\n";
+    }
+    return bytes;
+}
+
+class ExportCommandsTest : public FirstDocumentFixture {
+protected:
+    void SetUp() override {
+        FirstDocumentFixture::SetUp();
+        d->Text1->setText(kRoman);
+    }
+    void TearDown() override {
+        EXPECT_TRUE(ui.allAnswersUsed());
+        FirstDocumentFixture::TearDown();
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    void exportAs(const QString& file, UiServices::OdiaFileType type) {
+        ui.answerExport(UiServices::ExportTarget{file, type});
+        d->mnuFileExport->trigger();
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(ExportCommandsTest, TheMenuItemsAreInTheFileMenu) {
+    const QList<QAction*> items = d->mnuFile->actions();
+    EXPECT_TRUE(items.contains(d->mnuFileExport));
+    EXPECT_TRUE(items.contains(d->mnuFilePrint));
+    EXPECT_EQ(d->mnuFileExport->text(), QStringLiteral("&Export Odia..."));
+    EXPECT_EQ(d->mnuFilePrint->text(), QStringLiteral("&Print..."));
+    EXPECT_EQ(d->mnuFilePrint->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    // Above Exit, below Save As.
+    EXPECT_GT(items.indexOf(d->mnuFileExport), items.indexOf(d->mnuFileSaveAs));
+    EXPECT_LT(items.indexOf(d->mnuFilePrint), items.indexOf(d->mnuFileExit));
+}
+
+TEST_F(ExportCommandsTest, EachTypeWritesItsBytesWhateverTheViewShows) {
+    const QStringList unicode = unicodeLinesOf(kRoman);
+    const QString caption = d->caption();
+    for (const bool unicodeView : {false, true}) {
+        SCOPED_TRACE(unicodeView ? "Unicode view" : "legacy view");
+        if (d->unicodeOutput() != unicodeView) d->mnuOptionsUnicode->trigger();
+        ASSERT_EQ(d->unicodeOutput(), unicodeView);
+
+        exportAs(path(QStringLiteral("odia.txt")), UiServices::OdiaFileType::UnicodeText);
+        EXPECT_EQ(readBytes(path(QStringLiteral("odia.txt"))), (unicode.join(u'\n') + u'\n').toUtf8());
+
+        exportAs(path(QStringLiteral("odia.legacy")), UiServices::OdiaFileType::LegacyCodes);
+        EXPECT_EQ(readBytes(path(QStringLiteral("odia.legacy"))), legacyBytesOf(kRoman));
+
+        exportAs(path(QStringLiteral("odia.html")), UiServices::OdiaFileType::Html);
+        const QString html = QString::fromUtf8(readBytes(path(QStringLiteral("odia.html"))));
+        EXPECT_TRUE(html.contains(QStringLiteral("<html lang=\"or\">")));
+        EXPECT_TRUE(html.contains(QStringLiteral("<title>Untitled</title>")));
+        EXPECT_TRUE(html.contains(QStringLiteral("<p>") + unicode[0] + QStringLiteral("</p>\n<p>") +
+                                  unicode[1].toHtmlEscaped() + QStringLiteral("</p>\n<p><br></p>\n<p>") +
+                                  unicode[3] + QStringLiteral("</p>")))
+            << html.toStdString();
+
+        exportAs(path(QStringLiteral("odia.pdf")), UiServices::OdiaFileType::Pdf);
+        const QByteArray pdf = readBytes(path(QStringLiteral("odia.pdf")));
+        EXPECT_TRUE(pdf.startsWith("%PDF-"));
+        EXPECT_EQ(pdfPageCount(pdf), 1);
+        if (pdftotextAvailable()) {
+            const std::optional<QStringList> pages = pdfPageTexts(path(QStringLiteral("odia.pdf")));
+            ASSERT_TRUE(pages && pages->size() == 1);
+            EXPECT_EQ(bodyText(pages->constFirst(), 1), foldedWhiteSpace(unicode.join(u'\n')));
+        }
+    }
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(ui.exportPresets, std::vector<QString>(8, QStringLiteral("Untitled")));
+    // Exporting is not saving: the document stays as it was.
+    EXPECT_TRUE(d->FilePath.isEmpty());
+    EXPECT_EQ(d->caption(), caption);
+}
+
+TEST_F(ExportCommandsTest, TheDialogIsPresetWithTheDocumentsNameAndCancelWritesNothing) {
+    const QString file = path(QStringLiteral("chapter.one.txt"));
+    ASSERT_TRUE(writeBytes(file, "ka"));
+    ui.answerFile(file);
+    d->mnuFileOpen->trigger();
+    frmNotePad* opened = mdi->activeDocument();
+    ASSERT_NE(opened, d);
+    ui.answerExport(std::nullopt);
+    opened->mnuFileExport->trigger();
+    EXPECT_EQ(ui.exportPresets, std::vector<QString>{QStringLiteral("chapter.one")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("chapter.one.txt")});
+}
+
+TEST_F(ExportCommandsTest, AFailedWriteLeavesTheOldFileAndSaysSo) {
+    const QString file = path(QStringLiteral("kept.html"));
+    ASSERT_TRUE(writeBytes(file, "old"));
+    ASSERT_TRUE(setMode(file, 0444));  // a file without write permission is never replaced
+    ui.answerMessage(UiServices::Button::Ok);
+    exportAs(file, UiServices::OdiaFileType::Html);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Can't write file: ") + file + u'\n'));
+    EXPECT_EQ(ui.messages[0].title, QStringLiteral("Tamberlo"));
+    EXPECT_EQ(ui.messages[0].icon, UiServices::Icon::Warning);
+    EXPECT_EQ(readBytes(file), QByteArray("old"));
+
+    ui.answerMessage(UiServices::Button::Ok);
+    exportAs(path(QStringLiteral("no/such/folder.pdf")), UiServices::OdiaFileType::Pdf);
+    EXPECT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("kept.html")});
+}
+
+TEST_F(ExportCommandsTest, LegacyCodesRefuseACharacterTheFontHasNoCodeFor) {
+    d->Text1->setText(QStringLiteral(u"ka\r\nkha \u0B15"));  // Odia typed into the input is copied through
+    const QString file = path(QStringLiteral("legacy.txt"));
+    ASSERT_TRUE(writeBytes(file, "old"));
+    ui.answerMessage(UiServices::Button::Ok);
+    exportAs(file, UiServices::OdiaFileType::LegacyCodes);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              QStringLiteral("Line 2 holds the character U+0B15, which has no code in the legacy font. "
+                             "Nothing was written; export the text as Unicode instead."));
+    EXPECT_EQ(readBytes(file), QByteArray("old"));
+}
+
+TEST_F(ExportCommandsTest, PrintShowsThePreviewAndPrintsThePagesAsThePdfExportLaysThemOut) {
+    QString roman;
+    for (int i = 0; i < 150; ++i) roman += QStringLiteral("o.Diaa bhaashaa kRiShNa jagannaatha %1\r\n").arg(i);
+    d->Text1->setText(roman);
+    exportAs(path(QStringLiteral("export.pdf")), UiServices::OdiaFileType::Pdf);
+    const int exportedPages = pdfPageCount(readBytes(path(QStringLiteral("export.pdf"))));
+    ASSERT_GT(exportedPages, 2);
+
+    ui.answerPrint(path(QStringLiteral("printed.pdf")));
+    key(d->Text1, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(ui.prints.size(), 1u);
+    EXPECT_EQ(ui.prints[0].previewPages, exportedPages);
+    const QByteArray printed = readBytes(path(QStringLiteral("printed.pdf")));
+    EXPECT_EQ(pdfPageCount(printed), exportedPages);
+    EXPECT_EQ(pdfMediaBoxes(printed).value(0), QStringLiteral("0 0 595 842"));
+    if (pdftotextAvailable()) {
+        const std::optional<QStringList> pages = pdfPageTexts(path(QStringLiteral("printed.pdf")));
+        ASSERT_TRUE(pages.has_value());
+        EXPECT_EQ(pages->size(), exportedPages);
+        EXPECT_TRUE(pages->value(0).contains(unicodeLinesOf(QStringLiteral("o.Diaa bhaashaa")).constFirst()));
+    }
+
+    // Closing the preview prints nothing.
+    ui.answerPrint(std::nullopt);
+    d->mnuFilePrint->trigger();
+    ASSERT_EQ(ui.prints.size(), 2u);
+    EXPECT_EQ(ui.prints[1].previewPages, exportedPages);
+    EXPECT_TRUE(ui.prints[1].printedTo.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExportDialogTest, ATypedExtensionOfOneTypeWinsOverTheTypeInView) {
+    using Type = UiServices::OdiaFileType;
+    const QString text = QStringLiteral("Unicode Text (*.txt)");
+    const QString html = QStringLiteral("Web Page (*.html *.htm)");
+    const QString pdf = QStringLiteral("PDF Document (*.pdf)");
+    const QString legacy = QStringLiteral("Legacy Font Codes (*.txt)");
+    struct Case {
+        const char* path;
+        QString filter;
+        Type expected;
+    };
+    const Case cases[] = {
+        {"/d/a.txt", text, Type::UnicodeText},   {"/d/a.txt", legacy, Type::LegacyCodes},
+        {"/d/a.html", html, Type::Html},         {"/d/a.pdf", pdf, Type::Pdf},
+        {"/d/a.pdf", text, Type::Pdf},           {"/d/a.PDF", legacy, Type::Pdf},
+        {"/d/a.htm", text, Type::Html},          {"/d/a.txt", pdf, Type::UnicodeText},
+        {"/d/a.txt", html, Type::UnicodeText},   {"/d/a.odia", legacy, Type::LegacyCodes},
+        {"/d/a.odia", pdf, Type::Pdf},           {"/d/a", html, Type::Html},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " " + c.filter.toStdString());
+        EXPECT_EQ(QtUiServices::exportTypeFor(QString::fromLatin1(c.path), c.filter), c.expected);
+    }
+}
+
+}  // namespace
