@@ -147,9 +147,11 @@ std::optional<UiServices::ExportTarget> QtUiServices::exportFileName(QWidget* pa
             if (f.filter == filter) dialog.setDefaultSuffix(f.suffix);
         }
     });
+    dialog.setDirectory(fileDialogFolder());
     if (!preset.isEmpty()) dialog.selectFile(preset);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString path = dialog.selectedFiles().constFirst();
+    QSettings().setValue(kLastFolderKey, QFileInfo(path).absolutePath());
     return ExportTarget{path, exportTypeFor(path, dialog.selectedNameFilter())};
 }
 

@@ -22,6 +22,8 @@ public:
     std::optional<QString> chooseOdiaFont(QWidget*, const QStringList&, const QString&) override {
         return std::nullopt;
     }
+    std::optional<ExportTarget> exportFileName(QWidget*, const QString&) override { return std::nullopt; }
+    bool printWithPreview(QWidget*, QPrinter&, const std::function<void(QPrinter&)>&) override { return false; }
     void setBusy(bool) override {}
     void endProcess() override { QCoreApplication::exit(0); }
 };
