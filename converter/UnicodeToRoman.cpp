@@ -148,7 +148,9 @@ Spellings::Spellings(const clsOriya& engine) {
     }
     // The flapped letters have no row: their steps write a marker the rendering reads.
     for (const NormalisationStep& step : kFlapLetterSteps) {
-        const std::u16string form = comparableOdia(engine.romanToUnicode(std::u16string(step.find) + u"a"));
+        std::u16string syllable(step.find);  // built in place: GCC 12 warns falsely on find + "a"
+        syllable += u'a';
+        const std::u16string form = comparableOdia(engine.romanToUnicode(syllable));
         if (isConsonantCluster(form) && !pieces.count(form)) pieces.emplace(form, spellingOf(step.replace));
     }
     for (const auto& [form, spelling] : pieces) {
