@@ -55,5 +55,17 @@ public:
     virtual void endProcess() = 0;
 };
 
+// The busy pointer for as long as the guard lives.
+class BusyPointer {
+public:
+    explicit BusyPointer(UiServices& ui) : ui_(ui) { ui_.setBusy(true); }
+    ~BusyPointer() { ui_.setBusy(false); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+private:
+    UiServices& ui_;
+};
+
 // The application's title, the caption of its main window and of its message boxes.
 inline const QString kAppTitle = QStringLiteral("Tamberlo");

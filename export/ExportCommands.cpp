@@ -15,17 +15,6 @@
 
 namespace {
 
-class BusyPointer {
-public:
-    explicit BusyPointer(UiServices& ui) : ui_(ui) { ui_.setBusy(true); }
-    ~BusyPointer() { ui_.setBusy(false); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-
-private:
-    UiServices& ui_;
-};
-
 void tell(UiServices& ui, QWidget* owner, const QString& text) {
     ui.messageBox(owner, text, kAppTitle, UiServices::Buttons::Ok, UiServices::Icon::Warning);
 }

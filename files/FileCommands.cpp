@@ -16,18 +16,6 @@ namespace {
 
 const QString kUntitled = QStringLiteral("Untitled");
 
-// The hourglass for as long as the guard lives.
-class BusyPointer {
-public:
-    explicit BusyPointer(UiServices& ui) : ui_(ui) { ui_.setBusy(true); }
-    ~BusyPointer() { ui_.setBusy(false); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-
-private:
-    UiServices& ui_;
-};
-
 TextFileFormat formatOf(const frmNotePad& window) {
     TextFileFormat format;
     format.lineBreak = window.FileLineBreak;
