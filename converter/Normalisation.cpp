@@ -117,6 +117,7 @@ const std::array<NormalisationStep, kNormalisationStepCount> kNormalisationSteps
 namespace {
 
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+constexpr std::size_t kBlock = 16;  // bytes copied at a time
 
 // Replaces every occurrence, left to right, without overlaps. Gives false when nothing matched.
 bool replaceAll(std::u16string& line, std::u16string& scratch, std::u16string_view find,
@@ -138,59 +139,42 @@ bool replaceAll(std::u16string& line, std::u16string& scratch, std::u16string_vi
 
 unsigned lowestBit(std::uint64_t bits) { return static_cast<unsigned>(__builtin_ctzll(bits)); }
 
-// The first place at or after `from` where a character pair starts. The text is followed by
-// zeros (see Buffer), which no find text holds, so the search may read past its end.
-std::size_t findPair(const char* text, std::size_t size, std::size_t from, char a, char b) {
-#if defined(__SSE2__)
-    const __m128i va = _mm_set1_epi8(a);
-    const __m128i vb = _mm_set1_epi8(b);
-    for (std::size_t i = from; i + 1 < size; i += 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
-        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + 1));
-        const auto hits = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x, va), _mm_cmpeq_epi8(y, vb))));
-        if (hits) return i + lowestBit(hits);
-    }
-    return kNone;
-#else
-    for (std::size_t i = from; i + 1 < size; ++i) {
-        if (text[i] == a && text[i + 1] == b) return i;
-    }
-    return kNone;
-#endif
+bool isEmpty(const Normaliser::StepMask& m) { return (m.bits[0] | m.bits[1]) == 0; }
+
+std::size_t lowestStep(const Normaliser::StepMask& m) {
+    return m.bits[0] ? lowestBit(m.bits[0]) : 64 + lowestBit(m.bits[1]);
 }
 
-std::size_t findPair(const char16_t* text, std::size_t size, std::size_t from, char16_t a, char16_t b) {
-    for (std::size_t i = from; i + 1 < size; ++i) {
-        if (text[i] == a && text[i + 1] == b) return i;
-    }
-    return kNone;
+bool holds(const Normaliser::StepMask& m, std::size_t i) { return (m.bits[i >> 6] >> (i & 63)) & 1; }
+
+void clear(Normaliser::StepMask& m, std::size_t i) { m.bits[i >> 6] &= ~(std::uint64_t{1} << (i & 63)); }
+
+void keepOnly(Normaliser::StepMask& m, const Normaliser::StepMask& keep) {
+    m.bits[0] &= keep.bits[0];
+    m.bits[1] &= keep.bits[1];
 }
 
-std::size_t findChar(const char* text, std::size_t size, std::size_t from, char a) {
-    if (from >= size) return kNone;
-    const void* hit = std::memchr(text + from, a, size - from);
+void drop(Normaliser::StepMask& m, const Normaliser::StepMask& gone) {
+    m.bits[0] &= ~gone.bits[0];
+    m.bits[1] &= ~gone.bits[1];
+}
+
+// Whether the mask holds a step before step i.
+bool holdsBefore(const Normaliser::StepMask& m, std::size_t i) {
+    if (i < 64) return (m.bits[0] & ((std::uint64_t{1} << i) - 1)) != 0;
+    return m.bits[0] != 0 || (m.bits[1] & ((std::uint64_t{1} << (i - 64)) - 1)) != 0;
+}
+
+std::size_t findChar(const char* text, std::size_t size, char a) {
+    const void* hit = std::memchr(text, a, size);
     return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text) : kNone;
 }
 
-std::size_t findChar(const char16_t* text, std::size_t size, std::size_t from, char16_t a) {
-    for (std::size_t i = from; i < size; ++i) {
+std::size_t findChar(const char16_t* text, std::size_t size, char16_t a) {
+    for (std::size_t i = 0; i < size; ++i) {
         if (text[i] == a) return i;
     }
     return kNone;
-}
-
-template <class Char>
-std::size_t findText(const Char* text, std::size_t size, std::size_t from,
-                     std::basic_string_view<Char> find) {
-    if (find.size() == 1) return findChar(text, size, from, find[0]);
-    for (;;) {
-        const std::size_t at = findPair(text, size, from, find[0], find[1]);
-        if (at == kNone) return kNone;
-        // Past the end the zeros never match.
-        if (std::equal(find.begin() + 2, find.end(), text + at + 2)) return at;
-        from = at + 1;
-    }
 }
 
 // Whether a later step's find text can match text that overlaps a replacement text.
@@ -207,6 +191,30 @@ bool canOverlap(std::u16string_view find, std::u16string_view replace) {
         if (fits) return true;
     }
     return false;
+}
+
+// Copies n characters as whole blocks, at least one: both sides must have room for the block
+// the last character is in.
+template <class Char>
+void copyBlocks(Char* to, const Char* from, std::size_t n) {
+    auto* out = reinterpret_cast<unsigned char*>(to);
+    const auto* in = reinterpret_cast<const unsigned char*>(from);
+    const std::size_t bytes = n * sizeof(Char);
+    std::size_t k = 0;
+    do {
+        std::memcpy(out + k, in + k, kBlock);
+        k += kBlock;
+    } while (k < bytes);
+}
+
+// Whether text starts with the n characters of find. The text is followed by zeros, which no
+// find text holds, so the comparison stops at its end at the latest.
+template <class Char>
+bool startsWith(const Char* text, const Char* find, std::size_t n) {
+    for (std::size_t k = 0; k < n; ++k) {
+        if (text[k] != find[k]) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -233,6 +241,10 @@ struct Normaliser::Buffer {
 Normaliser::Normaliser(std::span<const NormalisationStep> steps) {
     literal_.assign(steps.begin(), steps.end());
     if (steps.size() > 128) return;  // more than the masks hold: applied literally
+    for (const NormalisationStep& step : steps) {
+        // The fast path reads past the end of the line, where zeros never match.
+        if (step.find.find(u'\0') != std::u16string_view::npos) return;
+    }
     auto byteOf = [this](char16_t c) -> char {
         if (c < 0x80) return static_cast<char>(c);
         auto it = std::find(wideChars_.begin(), wideChars_.end(), c);
@@ -253,9 +265,27 @@ Normaliser::Normaliser(std::span<const NormalisationStep> steps) {
     };
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const NormalisationStep& step = steps[i];
-        Step s{std::u16string(step.find), std::u16string(step.replace), {}, {}, step.when};
+        Step s{std::u16string(step.find), std::u16string(step.replace), {}, {}, step.when, {}, {}};
         for (char16_t c : step.find) s.findBytes.push_back(byteOf(c));
         for (char16_t c : step.replace) s.replaceBytes.push_back(byteOf(c));
+        s.replaceBlocks.assign(s.replaceBytes.begin(), s.replaceBytes.end());
+        s.replaceBlocks.resize((s.replaceBytes.size() / kBlock + 1) * kBlock);
+        s.replaceWideBlocks.assign(s.replace.begin(), s.replace.end());
+        s.replaceWideBlocks.resize((s.replace.size() * 2 / kBlock + 1) * kBlock / 2);
+        for (std::size_t k = 0; k < 8 && k < s.findBytes.size(); ++k) {
+            unsigned char word[8] = {}, mask[8] = {};
+            std::memcpy(word, &s.findWord, 8);
+            std::memcpy(mask, &s.findWordMask, 8);
+            word[k] = static_cast<unsigned char>(s.findBytes[k]);
+            mask[k] = 0xFF;
+            std::memcpy(&s.findWord, word, 8);
+            std::memcpy(&s.findWordMask, mask, 8);
+        }
+        if (!s.findBytes.empty()) {
+            s.firstBytes.fill(static_cast<std::uint8_t>(s.findBytes[0]));
+            if (s.findBytes.size() > 1) s.secondBytes.fill(static_cast<std::uint8_t>(s.findBytes[1]));
+            else s.anySecond.fill(0xFF);
+        }
         if (step.find.empty()) {
             // Finds nothing to replace: never in a mask.
         } else if (step.find[0] >= 0x80 || (step.find.size() > 1 && step.find[1] >= 0x80)) {
@@ -275,12 +305,36 @@ Normaliser::Normaliser(std::span<const NormalisationStep> steps) {
         steps_.clear();
         return;
     }
+    // Before the first conditional step, whether the line holds a bar can only change through a
+    // step whose find or replacement text holds one.
+    barFromInput_ = true;
+    for (std::size_t i = 0; i < steps_.size() && i < firstBarStep_; ++i) {
+        if (steps_[i].find.find(u'|') != std::u16string::npos ||
+            steps_[i].replace.find(u'|') != std::u16string::npos) {
+            barFromInput_ = false;
+        }
+    }
+    // Steps i < j may share a pass when no occurrence of one find text can overlap one of the
+    // other (then the earlier step neither spoils nor takes a later step's match, and each is
+    // matched on the line as it came) and the earlier replacement cannot make the later find
+    // text. A step whose replacement cannot make its own find text leaves none of it behind, so
+    // nor any find text that holds it.
     completes_.resize(steps_.size());
+    conflicts_.resize(steps_.size());
+    kills_.resize(steps_.size());
     for (std::size_t i = 0; i < steps_.size(); ++i) {
+        const Step& a = steps_[i];
+        if (a.find.empty()) continue;
+        const bool leavesNone = !canOverlap(a.find, a.replace);
         for (std::size_t j = i + 1; j < steps_.size(); ++j) {
-            if (!steps_[j].find.empty() && canOverlap(steps_[j].find, steps_[i].replace)) {
+            const Step& b = steps_[j];
+            if (b.find.empty()) continue;
+            if (canOverlap(b.find, a.replace)) {
                 completes_[i].set(j);
+                conflicts_[i].set(j);
             }
+            if (canOverlap(b.find, a.find)) conflicts_[i].set(j);
+            if (leavesNone && b.find.find(a.find) != std::u16string::npos) kills_[i].set(j);
         }
     }
     // Equal masks share an entry, so that the table of pairs stays small; entry 0 is empty.
@@ -313,6 +367,15 @@ Normaliser::Normaliser(std::span<const NormalisationStep> steps) {
             return;
         }
         pairClass_[pair] = static_cast<std::uint8_t>(k);
+    }
+    pairWordClass_.assign(0x8000, 0);
+    for (unsigned a = 0; a < 128; ++a) {
+        for (unsigned b = 0; b < 128; ++b) {
+            const unsigned char pair[2] = {static_cast<unsigned char>(a), static_cast<unsigned char>(b)};
+            std::uint16_t word;
+            std::memcpy(&word, pair, 2);
+            pairWordClass_[word] = pairClass_[a * 128 + b];
+        }
     }
     for (const StepMask& m : pairMasks_) {
         pairLows_.push_back(m.bits[0]);
@@ -354,74 +417,193 @@ Normaliser::StepMask Normaliser::stepsIn(const Char* text, std::size_t n) const 
     return m;
 }
 
+// The same for a line of ASCII bytes followed by zeros: each pair read as one word.
+Normaliser::StepMask Normaliser::stepsInAscii(const char* text, std::size_t n) const {
+    const std::uint8_t* pairs = pairWordClass_.data();
+    const std::uint64_t* lows = pairLows_.data();
+    const std::uint64_t* highs = pairHighs_.data();
+    std::uint64_t low = alwaysMask_.bits[0];
+    std::uint64_t high = alwaysMask_.bits[1];
+    // The last character pairs with the zero after it, as in stepsIn.
+    for (std::size_t i = 0; i < n; ++i) {
+        std::uint16_t word;
+        std::memcpy(&word, text + i, 2);
+        const unsigned k = pairs[word];
+        low |= lows[k];
+        high |= highs[k];
+#if defined(__GNUC__)
+        asm("" : "+r"(low), "+r"(high));
+#endif
+    }
+    StepMask m;
+    m.bits[0] = low;
+    m.bits[1] = high;
+    return m;
+}
+
+// Applies steps that cannot interact (see the constructor) in one pass: at each place, left to
+// right, the one whose find text starts there is replaced. Gives the group's steps that
+// matched, as bits.
 template <class Char>
-bool Normaliser::applyStep(const Step& step, Buffer<Char>& line, Buffer<Char>& scratch) const {
-    std::basic_string_view<Char> find, replace;
-    if constexpr (std::is_same_v<Char, char>) {
-        find = step.findBytes;
-        replace = step.replaceBytes;
-    } else {
-        find = step.find;
-        replace = step.replace;
+unsigned Normaliser::applyGroup(const std::uint8_t* group, unsigned count, Buffer<Char>& line,
+                                Buffer<Char>& scratch) const {
+    using Unit = std::make_unsigned_t<Char>;
+    constexpr bool bytes = std::is_same_v<Char, char>;
+    auto findOf = [](const Step& step) -> std::basic_string_view<Char> {
+        if constexpr (bytes) return step.findBytes;
+        else return step.find;
+    };
+    auto replaceOf = [](const Step& step) -> const Char* {
+        if constexpr (bytes) return step.replaceBlocks.data();
+        else return step.replaceWideBlocks.data();
+    };
+    auto replaceSize = [](const Step& step) {
+        if constexpr (bytes) return step.replaceBytes.size();
+        else return step.replace.size();
+    };
+    const Step* members[kMaxGroup];
+    // The group's steps by the low byte of the character their find text starts with; all
+    // zero again when the pass is done.
+    thread_local std::array<std::uint16_t, 256> byFirst{};
+    std::size_t shortestFind = kNone;
+    std::size_t growth = 0;
+    for (unsigned k = 0; k < count; ++k) {
+        const Step& step = steps_[group[k]];
+        members[k] = &step;
+        const auto find = findOf(step);
+        byFirst[static_cast<Unit>(find[0]) & 0xFF] |= static_cast<std::uint16_t>(1u << k);
+        shortestFind = std::min(shortestFind, find.size());
+        if (replaceSize(step) > find.size()) growth = std::max(growth, replaceSize(step) - find.size());
     }
-    Char* text = line.text();
-    std::size_t pos = findText(text, line.size, 0, find);
-    if (pos == kNone) return false;
-    if (replace.size() <= find.size()) {
-        // Nothing grows: compact in place. Writing never passes reading, so the text still to
-        // be searched is untouched.
-        std::size_t write = pos;
-        std::size_t read = pos;
-        while (pos != kNone) {
-            std::memmove(text + write, text + read, (pos - read) * sizeof(Char));
-            write += pos - read;
-            std::copy(replace.begin(), replace.end(), text + write);
-            write += replace.size();
-            read = pos + find.size();
-            pos = findText(text, line.size, read, find);
-        }
-        std::memmove(text + write, text + read, (line.size - read) * sizeof(Char));
-        line.size = write + (line.size - read);
-        line.pad();
-        return true;
-    }
-    scratch.reserve(line.size + (line.size / find.size() + 1) * replace.size());
+    const std::size_t n = line.size;
+    scratch.reserve(n + (n / shortestFind + 1) * growth + kBlock);
+    const Char* in = line.text();
     Char* out = scratch.text();
-    std::size_t write = 0;
-    std::size_t from = 0;
-    do {
-        std::copy(text + from, text + pos, out + write);
-        write += pos - from;
-        std::copy(replace.begin(), replace.end(), out + write);
-        write += replace.size();
-        from = pos + find.size();
-        pos = findText(text, line.size, from, find);
-    } while (pos != kNone);
-    std::copy(text + from, text + line.size, out + write);
-    scratch.size = write + (line.size - from);
+    std::size_t from = 0;   // the first character not yet copied or replaced
+    std::size_t write = 0;  // where it goes
+    unsigned matched = 0;
+    // Whether the step's find text starts at p.
+    auto startsAt = [in](const Step& step, std::size_t p) {
+        if constexpr (bytes) {
+            // The text is padded, so eight bytes can always be read.
+            std::uint64_t word;
+            std::memcpy(&word, in + p, 8);
+            if (((word ^ step.findWord) & step.findWordMask) != 0) return false;
+            return step.findBytes.size() <= 8 ||
+                   startsWith(in + p + 8, step.findBytes.data() + 8, step.findBytes.size() - 8);
+        } else {
+            return startsWith(in + p, step.find.data(), step.find.size());
+        }
+    };
+    // Replaces the group's step whose find text starts at p, if one does.
+    auto replaceAt = [&](std::size_t p) {
+        unsigned candidates = byFirst[static_cast<Unit>(in[p]) & 0xFF];
+        while (candidates) {
+            const auto k = static_cast<unsigned>(__builtin_ctz(candidates));
+            const Step& step = *members[k];
+            if (startsAt(step, p)) {
+                copyBlocks(out + write, in + from, p - from);
+                write += p - from;
+                copyBlocks(out + write, replaceOf(step), replaceSize(step));
+                write += replaceSize(step);
+                from = p + findOf(step).size();
+                matched |= 1u << k;
+                return true;
+            }
+            candidates &= candidates - 1;
+        }
+        return false;
+    };
+#if defined(__SSE2__)
+    if constexpr (bytes) {
+        // The places where a find text's first two characters (or its only one) stand, sixteen
+        // at a time; which step it is, and the rest of its find text, is checked there.
+        __m128i firsts[kMaxGroup], seconds[kMaxGroup], anySeconds[kMaxGroup];
+        for (unsigned k = 0; k < count; ++k) {
+            firsts[k] = _mm_load_si128(reinterpret_cast<const __m128i*>(members[k]->firstBytes.data()));
+            seconds[k] = _mm_load_si128(reinterpret_cast<const __m128i*>(members[k]->secondBytes.data()));
+            anySeconds[k] = _mm_load_si128(reinterpret_cast<const __m128i*>(members[k]->anySecond.data()));
+        }
+        for (std::size_t i = 0; i < n; i += 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+            const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 1));
+            __m128i hit = _mm_setzero_si128();
+            for (unsigned k = 0; k < count; ++k) {
+                const __m128i second = _mm_or_si128(_mm_cmpeq_epi8(y, seconds[k]), anySeconds[k]);
+                hit = _mm_or_si128(hit, _mm_and_si128(_mm_cmpeq_epi8(x, firsts[k]), second));
+            }
+            auto hits = static_cast<unsigned>(_mm_movemask_epi8(hit));
+            while (hits) {
+                const std::size_t p = i + lowestBit(hits);
+                hits &= hits - 1;
+                if (p >= from) replaceAt(p);  // else inside the text a match took
+            }
+        }
+    } else
+#endif
+    {
+        std::size_t p = 0;
+        while (p < n) {
+            if (byFirst[static_cast<Unit>(in[p]) & 0xFF] && replaceAt(p)) {
+                p = from;
+            } else {
+                ++p;
+            }
+        }
+    }
+    for (unsigned k = 0; k < count; ++k) byFirst[static_cast<Unit>(findOf(*members[k])[0]) & 0xFF] = 0;
+    if (matched == 0) return 0;
+    copyBlocks(out + write, in + from, n - from);
+    scratch.size = write + (n - from);
     scratch.pad();
     line.swap(scratch);
-    return true;
+    return matched;
 }
 
 template <class Char>
 void Normaliser::run(Buffer<Char>& line, Buffer<Char>& scratch, StepMask mask) const {
-    bool barKnown = false;
-    bool hasBar = false;
-    for (std::size_t word = 0; word < 2; ++word) {
-        while (mask.bits[word] != 0) {
-            const std::size_t i = word * 64 + lowestBit(mask.bits[word]);
-            mask.bits[word] &= mask.bits[word] - 1;
-            // The bar is looked for once, on the text as it is when the first conditional step
-            // of the list comes; steps left out in between would not have changed it.
-            if (!barKnown && i >= firstBarStep_) {
-                barKnown = true;
-                hasBar = findChar(line.text(), line.size, 0, Char('|')) != kNone;
-            }
-            const Step& step = steps_[i];
-            if (step.when == NormalisationStep::LineHasBar && !hasBar) continue;
-            if (applyStep(step, line, scratch)) mask |= completes_[i];
+    // The steps a line without a bar can take; known once the bar is.
+    StepMask allowed;
+    allowed.bits[0] = allowed.bits[1] = ~std::uint64_t{0};
+    bool barKnown = isEmpty(barSteps_);
+    auto lookForBar = [&] {
+        barKnown = true;
+        if (findChar(line.text(), line.size, Char('|')) == kNone) {
+            drop(allowed, barSteps_);
+            keepOnly(mask, allowed);
         }
+    };
+    // The bar is looked for on the text as it is when the first conditional step comes; when no
+    // step before it reads or writes one, that is the text as it came.
+    if (!barKnown && barFromInput_) lookForBar();
+    std::uint8_t group[kMaxGroup];
+    while (!isEmpty(mask)) {
+        std::size_t i = lowestStep(mask);
+        if (!barKnown && i >= firstBarStep_) {
+            lookForBar();
+            continue;
+        }
+        // The longest run of the steps to apply, in order, that can share a pass: none may
+        // conflict with an earlier one, and none may come after a step that an earlier one's
+        // replacement may yet add.
+        StepMask conflicts, completes;
+        unsigned count = 0;
+        for (;;) {
+            clear(mask, i);
+            group[count++] = static_cast<std::uint8_t>(i);
+            conflicts |= conflicts_[i];
+            completes |= completes_[i];
+            if (count == kMaxGroup || isEmpty(mask)) break;
+            i = lowestStep(mask);
+            if (holds(conflicts, i) || holdsBefore(completes, i)) break;
+            if (!barKnown && i >= firstBarStep_) break;
+        }
+        const unsigned matched = applyGroup(group, count, line, scratch);
+        for (unsigned k = 0; k < count; ++k) drop(mask, kills_[group[k]]);
+        for (unsigned bits = matched; bits; bits &= bits - 1) {
+            mask |= completes_[group[__builtin_ctz(bits)]];
+        }
+        keepOnly(mask, allowed);
     }
 }
 
@@ -444,15 +626,30 @@ std::optional<std::string_view> Normaliser::applyToAscii(std::u16string_view lin
     thread_local Buffer<char> buffer, scratch;
     buffer.reserve(line.size());
     char* text = buffer.text();
+    const std::size_t n = line.size();
+    std::size_t i = 0;
     char16_t any = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
+#if defined(__SSE2__)
+    // Sixteen characters at a time, narrowed with saturation: any character from 80 up shows
+    // in the accumulated bits, and then the line is refused anyway.
+    __m128i anyBlock = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + i));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + i + 8));
+        anyBlock = _mm_or_si128(anyBlock, _mm_or_si128(low, high));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(text + i), _mm_packus_epi16(low, high));
+    }
+    const __m128i outside = _mm_and_si128(anyBlock, _mm_set1_epi16(static_cast<short>(0xFF80)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(outside, _mm_setzero_si128())) != 0xFFFF) return std::nullopt;
+#endif
+    for (; i < n; ++i) {
         any |= line[i];
         text[i] = static_cast<char>(line[i]);
     }
     if (any >= 0x80) return std::nullopt;
-    buffer.size = line.size();
+    buffer.size = n;
     buffer.pad();
-    run(buffer, scratch, stepsIn(text, buffer.size));
+    run(buffer, scratch, stepsInAscii(text, n));
     return std::string_view(buffer.text(), buffer.size);
 }
 

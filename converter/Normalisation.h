@@ -29,8 +29,11 @@ extern const std::array<NormalisationStep, kNormalisationStepCount> kNormalisati
 //
 // Done fast, with the same result: one pass over the line finds the steps that can fire (by
 // the character pair a find text starts with), and only those are applied, in order; a step
-// that fires adds the later steps its replacement text could complete. An ASCII line is worked
-// on as bytes.
+// that fires adds the later steps its replacement text could complete, and a step whose find
+// text cannot survive it drops the later steps whose find text holds it. Steps that follow
+// one another in that order and cannot interact (no find text can overlap another's, no
+// replacement can make a later find text) are applied together, in one pass over the line.
+// An ASCII line is worked on as bytes.
 class Normaliser {
 public:
     explicit Normaliser(std::span<const NormalisationStep> steps);
@@ -64,19 +67,35 @@ private:
         std::u16string find, replace;
         std::string findBytes, replaceBytes;  // characters above 7F as their bytes
         NormalisationStep::Condition when;
+        // The replacement followed by zeros to whole 16-byte blocks, so that it is copied in
+        // blocks; as bytes and as UTF-16.
+        std::vector<char> replaceBlocks;
+        std::vector<char16_t> replaceWideBlocks;
+        // The first eight bytes of the find text and which of them count, for comparing at once.
+        std::uint64_t findWord = 0, findWordMask = 0;
+        // The first and second byte of the find text, sixteen times; a find text of one
+        // character takes any second byte (anySecond all ones).
+        alignas(16) std::array<std::uint8_t, 16> firstBytes{}, secondBytes{}, anySecond{};
     };
+    static constexpr unsigned kMaxGroup = 16;  // steps applied in one pass at most
     template <class Char>
     void run(Buffer<Char>& line, Buffer<Char>& scratch, StepMask mask) const;
+    StepMask stepsInAscii(const char* text, std::size_t n) const;
     template <class Char>
-    bool applyStep(const Step& step, Buffer<Char>& line, Buffer<Char>& scratch) const;
+    unsigned applyGroup(const std::uint8_t* group, unsigned count, Buffer<Char>& line,
+                        Buffer<Char>& scratch) const;
     template <class Char>
     StepMask stepsIn(const Char* text, std::size_t n) const;
 
     std::vector<Step> steps_;
     std::vector<std::uint8_t> pairClass_;   // 128 x 128 ASCII pairs to an index in pairMasks_
+    std::vector<std::uint8_t> pairWordClass_;  // the same by the pair read as a little-endian word
     std::vector<StepMask> pairMasks_;       // the steps whose find text starts with a pair
     std::vector<std::uint64_t> pairLows_, pairHighs_;  // the same masks as two plain words
     std::vector<StepMask> completes_;       // per step: the later steps its replacement may complete
+    std::vector<StepMask> conflicts_;       // per step: the later steps it cannot share a pass with
+    std::vector<StepMask> kills_;           // per step: the later steps that cannot match after it
+    bool barFromInput_ = false;             // no step before the first conditional one reads or writes '|'
     StepMask alwaysMask_;                   // steps whose find text starts outside ASCII
     StepMask barSteps_;
     std::size_t firstBarStep_ = SIZE_MAX;
