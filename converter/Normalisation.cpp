@@ -7,6 +7,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define TAMBERLO_WIDE_BLOCKS 1
+#endif
 
 namespace tamberlo {
 
@@ -118,6 +122,7 @@ namespace {
 
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 constexpr std::size_t kBlock = 16;  // bytes copied at a time
+constexpr unsigned kGroupRoom = 16;  // Normaliser::kMaxGroup, rounded up to even
 
 // Replaces every occurrence, left to right, without overlaps. Gives false when nothing matched.
 bool replaceAll(std::u16string& line, std::u16string& scratch, std::u16string_view find,
@@ -141,28 +146,14 @@ unsigned lowestBit(std::uint64_t bits) { return static_cast<unsigned>(__builtin_
 
 bool isEmpty(const Normaliser::StepMask& m) { return (m.bits[0] | m.bits[1]) == 0; }
 
-std::size_t lowestStep(const Normaliser::StepMask& m) {
-    return m.bits[0] ? lowestBit(m.bits[0]) : 64 + lowestBit(m.bits[1]);
-}
+// A set of steps as one number, for the bookkeeping between passes.
+__extension__ typedef unsigned __int128 Steps;
 
-bool holds(const Normaliser::StepMask& m, std::size_t i) { return (m.bits[i >> 6] >> (i & 63)) & 1; }
+Steps asSteps(const Normaliser::StepMask& m) { return (Steps{m.bits[1]} << 64) | m.bits[0]; }
 
-void clear(Normaliser::StepMask& m, std::size_t i) { m.bits[i >> 6] &= ~(std::uint64_t{1} << (i & 63)); }
-
-void keepOnly(Normaliser::StepMask& m, const Normaliser::StepMask& keep) {
-    m.bits[0] &= keep.bits[0];
-    m.bits[1] &= keep.bits[1];
-}
-
-void drop(Normaliser::StepMask& m, const Normaliser::StepMask& gone) {
-    m.bits[0] &= ~gone.bits[0];
-    m.bits[1] &= ~gone.bits[1];
-}
-
-// Whether the mask holds a step before step i.
-bool holdsBefore(const Normaliser::StepMask& m, std::size_t i) {
-    if (i < 64) return (m.bits[0] & ((std::uint64_t{1} << i) - 1)) != 0;
-    return m.bits[0] != 0 || (m.bits[1] & ((std::uint64_t{1} << (i - 64)) - 1)) != 0;
+unsigned indexOf(Steps single) {
+    const auto low = static_cast<std::uint64_t>(single);
+    return low ? lowestBit(low) : 64 + lowestBit(static_cast<std::uint64_t>(single >> 64));
 }
 
 std::size_t findChar(const char* text, std::size_t size, char a) {
@@ -217,12 +208,61 @@ bool startsWith(const Char* text, const Char* find, std::size_t n) {
     return true;
 }
 
+#if defined(__SSE2__)
+// Gives onHits(i, bits) the places from i on, sixteen at a time, where one of the patterns
+// stands (see Step::pairPattern; count is even). The text is followed by zeros, which no
+// pattern starts with, and room to read a block.
+template <class OnHits>
+void scanBlocks(const char* in, std::size_t n, const std::uint8_t* const* patterns,
+                unsigned count, OnHits& onHits) {
+    for (std::size_t i = 0; i < n; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 1));
+        __m128i hit = _mm_setzero_si128();
+        auto match = [&](const std::uint8_t* p) {
+            const auto* v = reinterpret_cast<const __m128i*>(p);
+            return _mm_and_si128(_mm_cmpeq_epi8(x, _mm_load_si128(v)),
+                                 _mm_or_si128(_mm_cmpeq_epi8(y, _mm_load_si128(v + 2)),
+                                              _mm_load_si128(v + 4)));
+        };
+        for (unsigned k = 0; k < count; k += 2) {
+            hit = _mm_or_si128(hit, _mm_or_si128(match(patterns[k]), match(patterns[k + 1])));
+        }
+        onHits(i, static_cast<unsigned>(_mm_movemask_epi8(hit)));
+    }
+}
+#endif
+
+#if defined(TAMBERLO_WIDE_BLOCKS)
+// The same, thirty-two at a time.
+template <class OnHits>
+__attribute__((target("avx2"))) void scanWideBlocks(const char* in, std::size_t n,
+                                                    const std::uint8_t* const* patterns,
+                                                    unsigned count, OnHits& onHits) {
+    for (std::size_t i = 0; i < n; i += 32) {
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
+        const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i + 1));
+        __m256i hit = _mm256_setzero_si256();
+        auto match = [&](const std::uint8_t* p) __attribute__((target("avx2"))) {
+            const auto* v = reinterpret_cast<const __m256i*>(p);
+            return _mm256_and_si256(_mm256_cmpeq_epi8(x, _mm256_load_si256(v)),
+                                    _mm256_or_si256(_mm256_cmpeq_epi8(y, _mm256_load_si256(v + 1)),
+                                                    _mm256_load_si256(v + 2)));
+        };
+        for (unsigned k = 0; k < count; k += 2) {
+            hit = _mm256_or_si256(hit, _mm256_or_si256(match(patterns[k]), match(patterns[k + 1])));
+        }
+        onHits(i, static_cast<unsigned>(_mm256_movemask_epi8(hit)));
+    }
+}
+#endif
+
 }  // namespace
 
 // A line being normalised, with zeros after its end so that searches can read whole blocks.
 template <class Char>
 struct Normaliser::Buffer {
-    static constexpr std::size_t kPad = 32;
+    static constexpr std::size_t kPad = 64;
     std::vector<Char> data;
     std::size_t size = 0;
 
@@ -282,9 +322,11 @@ Normaliser::Normaliser(std::span<const NormalisationStep> steps) {
             std::memcpy(&s.findWordMask, mask, 8);
         }
         if (!s.findBytes.empty()) {
-            s.firstBytes.fill(static_cast<std::uint8_t>(s.findBytes[0]));
-            if (s.findBytes.size() > 1) s.secondBytes.fill(static_cast<std::uint8_t>(s.findBytes[1]));
-            else s.anySecond.fill(0xFF);
+            const bool single = s.findBytes.size() == 1;
+            std::fill_n(s.pairPattern.begin(), 32, static_cast<std::uint8_t>(s.findBytes[0]));
+            std::fill_n(s.pairPattern.begin() + 32, 32,
+                        static_cast<std::uint8_t>(single ? 0 : s.findBytes[1]));
+            std::fill_n(s.pairPattern.begin() + 64, 32, single ? 0xFF : 0);
         }
         if (step.find.empty()) {
             // Finds nothing to replace: never in a mask.
@@ -322,6 +364,7 @@ Normaliser::Normaliser(std::span<const NormalisationStep> steps) {
     completes_.resize(steps_.size());
     conflicts_.resize(steps_.size());
     kills_.resize(steps_.size());
+    addsOnFire_.resize(steps_.size());
     for (std::size_t i = 0; i < steps_.size(); ++i) {
         const Step& a = steps_[i];
         if (a.find.empty()) continue;
@@ -337,6 +380,26 @@ Normaliser::Normaliser(std::span<const NormalisationStep> steps) {
             if (leavesNone && b.find.find(a.find) != std::u16string::npos) kills_[i].set(j);
         }
     }
+    // A step that fired adds the later steps whose first pair (or only character) its
+    // replacement may have made: a find text is only looked for where its pair stands, and
+    // the pairs a replacement did not touch were in the line before. A step that another drops
+    // (see kills_) is added whenever a replacement may complete it, as its pair may have stayed.
+    StepMask dropped;
+    for (const StepMask& k : kills_) dropped |= k;
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+        for (std::size_t j = i + 1; j < steps_.size(); ++j) {
+            const std::u16string& find = steps_[j].find;
+            if (find.empty()) continue;
+            const bool pairMade = canOverlap(std::u16string_view(find).substr(0, 2), steps_[i].replace);
+            const bool dropsTo = (dropped.bits[j >> 6] >> (j & 63)) & 1;
+            if (pairMade || (dropsTo && (completes_[i].bits[j >> 6] >> (j & 63)) & 1)) {
+                addsOnFire_[i].set(j);
+            }
+        }
+    }
+#if defined(TAMBERLO_WIDE_BLOCKS)
+    wideBlocks_ = __builtin_cpu_supports("avx2");
+#endif
     // Equal masks share an entry, so that the table of pairs stays small; entry 0 is empty.
     auto classOf = [this](const StepMask& m) -> int {
         for (std::size_t k = 0; k < pairMasks_.size(); ++k) {
@@ -516,29 +579,24 @@ unsigned Normaliser::applyGroup(const std::uint8_t* group, unsigned count, Buffe
     };
 #if defined(__SSE2__)
     if constexpr (bytes) {
-        // The places where a find text's first two characters (or its only one) stand, sixteen
-        // at a time; which step it is, and the rest of its find text, is checked there.
-        __m128i firsts[kMaxGroup], seconds[kMaxGroup], anySeconds[kMaxGroup];
-        for (unsigned k = 0; k < count; ++k) {
-            firsts[k] = _mm_load_si128(reinterpret_cast<const __m128i*>(members[k]->firstBytes.data()));
-            seconds[k] = _mm_load_si128(reinterpret_cast<const __m128i*>(members[k]->secondBytes.data()));
-            anySeconds[k] = _mm_load_si128(reinterpret_cast<const __m128i*>(members[k]->anySecond.data()));
-        }
-        for (std::size_t i = 0; i < n; i += 16) {
-            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-            const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 1));
-            __m128i hit = _mm_setzero_si128();
-            for (unsigned k = 0; k < count; ++k) {
-                const __m128i second = _mm_or_si128(_mm_cmpeq_epi8(y, seconds[k]), anySeconds[k]);
-                hit = _mm_or_si128(hit, _mm_and_si128(_mm_cmpeq_epi8(x, firsts[k]), second));
-            }
-            auto hits = static_cast<unsigned>(_mm_movemask_epi8(hit));
+        // The places where a find text's first two characters (or its only one) stand, a
+        // block at a time; which step it is, and the rest of its find text, is checked there.
+        const std::uint8_t* patterns[kGroupRoom];
+        for (unsigned k = 0; k < count; ++k) patterns[k] = members[k]->pairPattern.data();
+        const unsigned even = (count + 1) & ~1u;
+        if (even > count) patterns[count] = patterns[0];
+        auto onHits = [&](std::size_t i, unsigned hits) {
             while (hits) {
                 const std::size_t p = i + lowestBit(hits);
                 hits &= hits - 1;
                 if (p >= from) replaceAt(p);  // else inside the text a match took
             }
-        }
+        };
+#if defined(TAMBERLO_WIDE_BLOCKS)
+        if (wideBlocks_) scanWideBlocks(in, n, patterns, even, onHits);
+        else
+#endif
+            scanBlocks(in, n, patterns, even, onHits);
     } else
 #endif
     {
@@ -561,49 +619,51 @@ unsigned Normaliser::applyGroup(const std::uint8_t* group, unsigned count, Buffe
 }
 
 template <class Char>
-void Normaliser::run(Buffer<Char>& line, Buffer<Char>& scratch, StepMask mask) const {
+void Normaliser::run(Buffer<Char>& line, Buffer<Char>& scratch, StepMask start) const {
+    Steps mask = asSteps(start);
     // The steps a line without a bar can take; known once the bar is.
-    StepMask allowed;
-    allowed.bits[0] = allowed.bits[1] = ~std::uint64_t{0};
+    Steps allowed = ~Steps{0};
     bool barKnown = isEmpty(barSteps_);
     auto lookForBar = [&] {
         barKnown = true;
         if (findChar(line.text(), line.size, Char('|')) == kNone) {
-            drop(allowed, barSteps_);
-            keepOnly(mask, allowed);
+            allowed = ~asSteps(barSteps_);
+            mask &= allowed;
         }
     };
     // The bar is looked for on the text as it is when the first conditional step comes; when no
     // step before it reads or writes one, that is the text as it came.
     if (!barKnown && barFromInput_) lookForBar();
+    const Steps firstBar = barKnown ? 0 : Steps{1} << firstBarStep_;
     std::uint8_t group[kMaxGroup];
-    while (!isEmpty(mask)) {
-        std::size_t i = lowestStep(mask);
-        if (!barKnown && i >= firstBarStep_) {
+    while (mask) {
+        Steps next = mask & -mask;  // the first step left
+        if (!barKnown && next >= firstBar) {
             lookForBar();
             continue;
         }
-        // The longest run of the steps to apply, in order, that can share a pass: none may
-        // conflict with an earlier one, and none may come after a step that an earlier one's
-        // replacement may yet add.
-        StepMask conflicts, completes;
+        // The longest run of the steps left, in order, that can share a pass: none may conflict
+        // with an earlier one, and none may come after a step that an earlier one may yet add.
+        Steps conflicts = 0;
+        Steps adds = 0;
         unsigned count = 0;
         for (;;) {
-            clear(mask, i);
+            const unsigned i = indexOf(next);
+            mask ^= next;
             group[count++] = static_cast<std::uint8_t>(i);
-            conflicts |= conflicts_[i];
-            completes |= completes_[i];
-            if (count == kMaxGroup || isEmpty(mask)) break;
-            i = lowestStep(mask);
-            if (holds(conflicts, i) || holdsBefore(completes, i)) break;
-            if (!barKnown && i >= firstBarStep_) break;
+            conflicts |= asSteps(conflicts_[i]);
+            adds |= asSteps(addsOnFire_[i]);
+            if (count == kMaxGroup || !mask) break;
+            next = mask & -mask;
+            if ((conflicts & next) || (adds & (next - 1))) break;
+            if (!barKnown && next >= firstBar) break;
         }
         const unsigned matched = applyGroup(group, count, line, scratch);
-        for (unsigned k = 0; k < count; ++k) drop(mask, kills_[group[k]]);
+        for (unsigned k = 0; k < count; ++k) mask &= ~asSteps(kills_[group[k]]);
         for (unsigned bits = matched; bits; bits &= bits - 1) {
-            mask |= completes_[group[__builtin_ctz(bits)]];
+            mask |= asSteps(addsOnFire_[group[__builtin_ctz(bits)]]);
         }
-        keepOnly(mask, allowed);
+        mask &= allowed;
     }
 }
 

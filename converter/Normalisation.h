@@ -73,9 +73,9 @@ private:
         std::vector<char16_t> replaceWideBlocks;
         // The first eight bytes of the find text and which of them count, for comparing at once.
         std::uint64_t findWord = 0, findWordMask = 0;
-        // The first and second byte of the find text, sixteen times; a find text of one
-        // character takes any second byte (anySecond all ones).
-        alignas(16) std::array<std::uint8_t, 16> firstBytes{}, secondBytes{}, anySecond{};
+        // The first byte of the find text 32 times, then its second byte 32 times, then 32
+        // bytes of all ones when it has one character (then any second byte goes).
+        alignas(32) std::array<std::uint8_t, 96> pairPattern{};
     };
     static constexpr unsigned kMaxGroup = 16;  // steps applied in one pass at most
     template <class Char>
@@ -93,8 +93,10 @@ private:
     std::vector<StepMask> pairMasks_;       // the steps whose find text starts with a pair
     std::vector<std::uint64_t> pairLows_, pairHighs_;  // the same masks as two plain words
     std::vector<StepMask> completes_;       // per step: the later steps its replacement may complete
+    std::vector<StepMask> addsOnFire_;      // per step: the later steps to look for once it fired
     std::vector<StepMask> conflicts_;       // per step: the later steps it cannot share a pass with
     std::vector<StepMask> kills_;           // per step: the later steps that cannot match after it
+    bool wideBlocks_ = false;               // the processor compares 32 bytes at a time
     bool barFromInput_ = false;             // no step before the first conditional one reads or writes '|'
     StepMask alwaysMask_;                   // steps whose find text starts outside ASCII
     StepMask barSteps_;
