@@ -168,12 +168,14 @@ std::size_t findChar(const char16_t* text, std::size_t size, char16_t a) {
     return kNone;
 }
 
-// Whether a later step's find text can match text that overlaps a replacement text.
-bool canOverlap(std::u16string_view find, std::u16string_view replace) {
+// Whether a later step's find text can match text that overlaps a replacement text (or, with
+// apart, another find text other than where both start).
+bool canOverlap(std::u16string_view find, std::u16string_view replace, bool apart = false) {
     if (replace.empty()) return find.size() >= 2;  // across the place where text was removed
     const auto f = static_cast<std::ptrdiff_t>(find.size());
     const auto r = static_cast<std::ptrdiff_t>(replace.size());
     for (std::ptrdiff_t d = 1 - f; d < r; ++d) {
+        if (apart && d == 0) continue;
         bool fits = true;
         for (std::ptrdiff_t j = 0; j < f && fits; ++j) {
             const std::ptrdiff_t k = d + j;
@@ -356,11 +358,12 @@ Normaliser::Normaliser(std::span<const NormalisationStep> steps) {
             barFromInput_ = false;
         }
     }
-    // Steps i < j may share a pass when no occurrence of one find text can overlap one of the
-    // other (then the earlier step neither spoils nor takes a later step's match, and each is
-    // matched on the line as it came) and the earlier replacement cannot make the later find
-    // text. A step whose replacement cannot make its own find text leaves none of it behind, so
-    // nor any find text that holds it.
+    // Steps i < j may share a pass when an occurrence of one find text can overlap one of the
+    // other only where both start (the pass tries the earlier step first there, so the earlier
+    // step neither spoils nor takes a later step's match, and each is matched on the line as
+    // it came) and the earlier replacement cannot make the later find text. A step whose
+    // replacement cannot make its own find text leaves none of it behind, so nor any find text
+    // that holds it.
     completes_.resize(steps_.size());
     conflicts_.resize(steps_.size());
     kills_.resize(steps_.size());
@@ -376,7 +379,7 @@ Normaliser::Normaliser(std::span<const NormalisationStep> steps) {
                 completes_[i].set(j);
                 conflicts_[i].set(j);
             }
-            if (canOverlap(b.find, a.find)) conflicts_[i].set(j);
+            if (canOverlap(b.find, a.find, true)) conflicts_[i].set(j);
             if (leavesNone && b.find.find(a.find) != std::u16string::npos) kills_[i].set(j);
         }
     }
@@ -395,6 +398,22 @@ Normaliser::Normaliser(std::span<const NormalisationStep> steps) {
             if (pairMade || (dropsTo && (completes_[i].bits[j >> 6] >> (j & 63)) & 1)) {
                 addsOnFire_[i].set(j);
             }
+        }
+    }
+    // A pass ends before a step that conflicts with one in it, and after the first step that
+    // one in it may add.
+    stops_.resize(steps_.size());
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+        stops_[i] = conflicts_[i];
+        if (!isEmpty(kills_[i])) killers_.set(i);
+        bool past = false;
+        for (std::size_t j = i + 1; j < steps_.size(); ++j) {
+            if (past) stops_[i].set(j);
+            if ((addsOnFire_[i].bits[j >> 6] >> (j & 63)) & 1) past = true;
+        }
+        const Step& step = steps_[i];
+        if (!step.find.empty()) {
+            growth_ = std::max(growth_, (step.replace.size() + step.find.size() - 1) / step.find.size());
         }
     }
 #if defined(TAMBERLO_WIDE_BLOCKS)
@@ -487,13 +506,17 @@ Normaliser::StepMask Normaliser::stepsInAscii(const char* text, std::size_t n) c
     const std::uint64_t* highs = pairHighs_.data();
     std::uint64_t low = alwaysMask_.bits[0];
     std::uint64_t high = alwaysMask_.bits[1];
-    // The last character pairs with the zero after it, as in stepsIn.
-    for (std::size_t i = 0; i < n; ++i) {
-        std::uint16_t word;
-        std::memcpy(&word, text + i, 2);
-        const unsigned k = pairs[word];
-        low |= lows[k];
-        high |= highs[k];
+    // The last character pairs with the zero after it, as in stepsIn; four pairs a round, the
+    // zeros after the text counting for none.
+    for (std::size_t i = 0; i < n; i += 4) {
+        std::uint16_t w0, w1, w2, w3;
+        std::memcpy(&w0, text + i, 2);
+        std::memcpy(&w1, text + i + 1, 2);
+        std::memcpy(&w2, text + i + 2, 2);
+        std::memcpy(&w3, text + i + 3, 2);
+        const unsigned k0 = pairs[w0], k1 = pairs[w1], k2 = pairs[w2], k3 = pairs[w3];
+        low |= lows[k0] | lows[k1] | lows[k2] | lows[k3];
+        high |= highs[k0] | highs[k1] | highs[k2] | highs[k3];
 #if defined(__GNUC__)
         asm("" : "+r"(low), "+r"(high));
 #endif
@@ -510,77 +533,40 @@ Normaliser::StepMask Normaliser::stepsInAscii(const char* text, std::size_t n) c
 template <class Char>
 unsigned Normaliser::applyGroup(const std::uint8_t* group, unsigned count, Buffer<Char>& line,
                                 Buffer<Char>& scratch) const {
-    using Unit = std::make_unsigned_t<Char>;
     constexpr bool bytes = std::is_same_v<Char, char>;
     auto findOf = [](const Step& step) -> std::basic_string_view<Char> {
         if constexpr (bytes) return step.findBytes;
         else return step.find;
     };
-    auto replaceOf = [](const Step& step) -> const Char* {
-        if constexpr (bytes) return step.replaceBlocks.data();
-        else return step.replaceWideBlocks.data();
-    };
-    auto replaceSize = [](const Step& step) {
-        if constexpr (bytes) return step.replaceBytes.size();
-        else return step.replace.size();
-    };
-    const Step* members[kMaxGroup];
-    // The group's steps by the low byte of the character their find text starts with; all
-    // zero again when the pass is done.
-    thread_local std::array<std::uint16_t, 256> byFirst{};
-    std::size_t shortestFind = kNone;
-    std::size_t growth = 0;
-    for (unsigned k = 0; k < count; ++k) {
-        const Step& step = steps_[group[k]];
-        members[k] = &step;
-        const auto find = findOf(step);
-        byFirst[static_cast<Unit>(find[0]) & 0xFF] |= static_cast<std::uint16_t>(1u << k);
-        shortestFind = std::min(shortestFind, find.size());
-        if (replaceSize(step) > find.size()) growth = std::max(growth, replaceSize(step) - find.size());
-    }
+    const Step* members[kGroupRoom];
+    for (unsigned k = 0; k < count; ++k) members[k] = &steps_[group[k]];
     const std::size_t n = line.size;
-    scratch.reserve(n + (n / shortestFind + 1) * growth + kBlock);
+    scratch.reserve(n * growth_ + kBlock);
     const Char* in = line.text();
     Char* out = scratch.text();
     std::size_t from = 0;   // the first character not yet copied or replaced
     std::size_t write = 0;  // where it goes
     unsigned matched = 0;
-    // Whether the step's find text starts at p.
-    auto startsAt = [in](const Step& step, std::size_t p) {
+    auto replace = [&](std::size_t p, unsigned k) {
+        const Step& step = *members[k];
+        copyBlocks(out + write, in + from, p - from);
+        write += p - from;
         if constexpr (bytes) {
-            // The text is padded, so eight bytes can always be read.
-            std::uint64_t word;
-            std::memcpy(&word, in + p, 8);
-            if (((word ^ step.findWord) & step.findWordMask) != 0) return false;
-            return step.findBytes.size() <= 8 ||
-                   startsWith(in + p + 8, step.findBytes.data() + 8, step.findBytes.size() - 8);
+            copyBlocks(out + write, step.replaceBlocks.data(), step.replaceBytes.size());
+            write += step.replaceBytes.size();
+            from = p + step.findBytes.size();
         } else {
-            return startsWith(in + p, step.find.data(), step.find.size());
+            copyBlocks(out + write, step.replaceWideBlocks.data(), step.replace.size());
+            write += step.replace.size();
+            from = p + step.find.size();
         }
-    };
-    // Replaces the group's step whose find text starts at p, if one does.
-    auto replaceAt = [&](std::size_t p) {
-        unsigned candidates = byFirst[static_cast<Unit>(in[p]) & 0xFF];
-        while (candidates) {
-            const auto k = static_cast<unsigned>(__builtin_ctz(candidates));
-            const Step& step = *members[k];
-            if (startsAt(step, p)) {
-                copyBlocks(out + write, in + from, p - from);
-                write += p - from;
-                copyBlocks(out + write, replaceOf(step), replaceSize(step));
-                write += replaceSize(step);
-                from = p + findOf(step).size();
-                matched |= 1u << k;
-                return true;
-            }
-            candidates &= candidates - 1;
-        }
-        return false;
+        matched |= 1u << k;
     };
 #if defined(__SSE2__)
     if constexpr (bytes) {
         // The places where a find text's first two characters (or its only one) stand, a
         // block at a time; which step it is, and the rest of its find text, is checked there.
+        // At most one step of a group matches at a place, as their find texts cannot overlap.
         const std::uint8_t* patterns[kGroupRoom];
         for (unsigned k = 0; k < count; ++k) patterns[k] = members[k]->pairPattern.data();
         const unsigned even = (count + 1) & ~1u;
@@ -589,7 +575,19 @@ unsigned Normaliser::applyGroup(const std::uint8_t* group, unsigned count, Buffe
             while (hits) {
                 const std::size_t p = i + lowestBit(hits);
                 hits &= hits - 1;
-                if (p >= from) replaceAt(p);  // else inside the text a match took
+                if (p < from) continue;  // inside the text a match took
+                // The text is padded, so eight bytes can always be read.
+                std::uint64_t word;
+                std::memcpy(&word, in + p, 8);
+                for (unsigned k = 0; k < count; ++k) {
+                    const Step& step = *members[k];
+                    if (((word ^ step.findWord) & step.findWordMask) == 0 &&
+                        (step.findBytes.size() <= 8 ||
+                         startsWith(in + p + 8, step.findBytes.data() + 8, step.findBytes.size() - 8))) {
+                        replace(p, k);
+                        break;
+                    }
+                }
             }
         };
 #if defined(TAMBERLO_WIDE_BLOCKS)
@@ -600,16 +598,28 @@ unsigned Normaliser::applyGroup(const std::uint8_t* group, unsigned count, Buffe
     } else
 #endif
     {
+        // The low bytes the group's find texts start with, as a set.
+        std::uint64_t firsts[4] = {0, 0, 0, 0};
+        for (unsigned k = 0; k < count; ++k) {
+            const unsigned c = static_cast<std::make_unsigned_t<Char>>(findOf(*members[k])[0]) & 0xFF;
+            firsts[c >> 6] |= std::uint64_t{1} << (c & 63);
+        }
         std::size_t p = 0;
         while (p < n) {
-            if (byFirst[static_cast<Unit>(in[p]) & 0xFF] && replaceAt(p)) {
-                p = from;
-            } else {
-                ++p;
+            const unsigned c = static_cast<std::make_unsigned_t<Char>>(in[p]) & 0xFF;
+            bool replaced = false;
+            if ((firsts[c >> 6] >> (c & 63)) & 1) {
+                for (unsigned k = 0; k < count && !replaced; ++k) {
+                    const auto find = findOf(*members[k]);
+                    if (startsWith(in + p, find.data(), find.size())) {
+                        replace(p, k);
+                        replaced = true;
+                    }
+                }
             }
+            p = replaced ? from : p + 1;
         }
     }
-    for (unsigned k = 0; k < count; ++k) byFirst[static_cast<Unit>(findOf(*members[k])[0]) & 0xFF] = 0;
     if (matched == 0) return 0;
     copyBlocks(out + write, in + from, n - from);
     scratch.size = write + (n - from);
@@ -634,35 +644,40 @@ void Normaliser::run(Buffer<Char>& line, Buffer<Char>& scratch, StepMask start) 
     // The bar is looked for on the text as it is when the first conditional step comes; when no
     // step before it reads or writes one, that is the text as it came.
     if (!barKnown && barFromInput_) lookForBar();
-    const Steps firstBar = barKnown ? 0 : Steps{1} << firstBarStep_;
+    // Until the bar is known, a pass ends before the first conditional step.
+    const Steps fromFirstBar = barKnown ? 0 : ~((Steps{1} << firstBarStep_) - 1);
+    const Steps killers = asSteps(killers_);
     std::uint8_t group[kMaxGroup];
     while (mask) {
         Steps next = mask & -mask;  // the first step left
-        if (!barKnown && next >= firstBar) {
+        if (!barKnown && (next & fromFirstBar)) {
             lookForBar();
             continue;
         }
-        // The longest run of the steps left, in order, that can share a pass: none may conflict
-        // with an earlier one, and none may come after a step that an earlier one may yet add.
-        Steps conflicts = 0;
-        Steps adds = 0;
+        // The longest run of the steps left, in order, that can share a pass (see stops_).
+        Steps stops = barKnown ? 0 : fromFirstBar;
+        Steps taken = 0;
         unsigned count = 0;
-        for (;;) {
+        do {
             const unsigned i = indexOf(next);
             mask ^= next;
+            taken |= next;
             group[count++] = static_cast<std::uint8_t>(i);
-            conflicts |= asSteps(conflicts_[i]);
-            adds |= asSteps(addsOnFire_[i]);
-            if (count == kMaxGroup || !mask) break;
+            stops |= asSteps(stops_[i]);
             next = mask & -mask;
-            if ((conflicts & next) || (adds & (next - 1))) break;
-            if (!barKnown && next >= firstBar) break;
-        }
+        } while (next && !(stops & next) && count < kMaxGroup);
         const unsigned matched = applyGroup(group, count, line, scratch);
-        for (unsigned k = 0; k < count; ++k) mask &= ~asSteps(kills_[group[k]]);
-        for (unsigned bits = matched; bits; bits &= bits - 1) {
-            mask |= asSteps(addsOnFire_[group[__builtin_ctz(bits)]]);
+        if (taken & killers) {
+            for (unsigned k = 0; k < count; ++k) mask &= ~asSteps(kills_[group[k]]);
         }
+        // A step may add one that came with it (its pair made does not mean its find text
+        // made, which would have kept them apart): only the steps after the pass are added.
+        Steps added = 0;
+        for (unsigned bits = matched; bits; bits &= bits - 1) {
+            added |= asSteps(addsOnFire_[group[__builtin_ctz(bits)]]);
+        }
+        const Steps last = Steps{1} << group[count - 1];
+        mask |= added & ~(last | (last - 1));
         mask &= allowed;
     }
 }

@@ -96,6 +96,9 @@ private:
     std::vector<StepMask> addsOnFire_;      // per step: the later steps to look for once it fired
     std::vector<StepMask> conflicts_;       // per step: the later steps it cannot share a pass with
     std::vector<StepMask> kills_;           // per step: the later steps that cannot match after it
+    std::vector<StepMask> stops_;           // per step: the later steps that end a pass it is in
+    StepMask killers_;                      // the steps with kills
+    std::size_t growth_ = 1;                // a line grows by this factor at most in one pass
     bool wideBlocks_ = false;               // the processor compares 32 bytes at a time
     bool barFromInput_ = false;             // no step before the first conditional one reads or writes '|'
     StepMask alwaysMask_;                   // steps whose find text starts outside ASCII

@@ -170,4 +170,63 @@ TEST(Normalisation, FastPathEqualsStepByStepForAnyStepList) {
     }
 }
 
+// Random step lists made so that many steps can share a pass over the line, and so that the
+// rules for sharing are tested at their edges: find texts that start alike (one the start of
+// another, or the same text twice), that overlap one another's ends, replacements that make or
+// remove a later find text, steps that depend on a bar, and characters outside ASCII. The lines
+// are made mostly of the list's own find texts, so that most steps match.
+TEST(Normalisation, FastPathEqualsStepByStepWhenStepsSharePasses) {
+    const std::u16string letters = u"abcdefghijk|.\u00E9";
+    const std::u16string written = u"vwxyzVWXYZ\u00E7";  // letters no find text starts with
+    std::mt19937 rng(4242);
+    auto pick = [&](const std::u16string& from) { return from[rng() % from.size()]; };
+    for (int list = 0; list < 400; ++list) {
+        std::vector<std::u16string> finds, replaces;
+        const std::size_t count = 2 + rng() % 40;
+        for (std::size_t i = 0; i < count; ++i) {
+            std::u16string find;
+            const unsigned kind = rng() % 6;
+            if (kind == 0 && !finds.empty()) {
+                find = finds[rng() % finds.size()];  // one the start of another, or the same
+                if (rng() % 2) find.push_back(pick(letters));
+                else if (find.size() > 1) find.pop_back();
+            } else if (kind == 1 && !finds.empty()) {
+                find = finds[rng() % finds.size()].substr(1);  // the end of another
+                find.push_back(pick(letters));
+            } else {
+                const std::size_t length = 1 + rng() % 3;
+                for (std::size_t k = 0; k < length; ++k) find.push_back(pick(letters));
+            }
+            std::u16string replace;
+            const std::size_t length = rng() % 4;
+            for (std::size_t k = 0; k < length; ++k) {
+                replace.push_back(rng() % 5 == 0 ? pick(letters) : pick(written));
+            }
+            finds.push_back(std::move(find));
+            replaces.push_back(std::move(replace));
+        }
+        std::vector<tamberlo::NormalisationStep> steps;
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto when = rng() % 6 == 0 ? tamberlo::NormalisationStep::LineHasBar
+                                             : tamberlo::NormalisationStep::Always;
+            steps.push_back({finds[i], replaces[i], when});
+        }
+        const Normaliser fast(steps);
+        for (int n = 0; n < 150; ++n) {
+            std::u16string line;
+            const std::size_t pieces = rng() % (n % 3 ? 12 : 60);
+            for (std::size_t k = 0; k < pieces; ++k) {
+                if (rng() % 3) line += finds[rng() % finds.size()];
+                else line.push_back(pick(rng() % 4 ? letters : written));
+            }
+            std::u16string expected = line;
+            Normaliser::applyLiterally(steps, expected);
+            ASSERT_EQ(fastNormalised(fast, line), expected) << "list " << list << ", line " << narrow(line);
+            std::u16string wide = line;
+            fast.apply(wide);
+            ASSERT_EQ(wide, expected) << "list " << list << ", line " << narrow(line);
+        }
+    }
+}
+
 }  // namespace
