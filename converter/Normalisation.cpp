@@ -211,12 +211,11 @@ bool startsWith(const Char* text, const Char* find, std::size_t n) {
 }
 
 #if defined(__SSE2__)
-// Gives onHits(i, bits) the places from i on, sixteen at a time, where one of the patterns
-// stands (see Step::pairPattern; count is even). The text is followed by zeros, which no
-// pattern starts with, and room to read a block.
-template <class OnHits>
-void scanBlocks(const char* in, std::size_t n, const std::uint8_t* const* patterns,
-                unsigned count, OnHits& onHits) {
+// Writes, for each block of sixteen places from the start of the text up to n, the places
+// where one of the patterns stands (see Step::pairPattern; count is even) as bits. The text is
+// followed by zeros, which no pattern starts with, and room to read a block.
+void scanBlocks(const char* in, std::size_t n, const std::uint8_t* const* patterns, unsigned count,
+                std::uint32_t* hits) {
     for (std::size_t i = 0; i < n; i += 16) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
         const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 1));
@@ -230,17 +229,16 @@ void scanBlocks(const char* in, std::size_t n, const std::uint8_t* const* patter
         for (unsigned k = 0; k < count; k += 2) {
             hit = _mm_or_si128(hit, _mm_or_si128(match(patterns[k]), match(patterns[k + 1])));
         }
-        onHits(i, static_cast<unsigned>(_mm_movemask_epi8(hit)));
+        *hits++ = static_cast<std::uint32_t>(_mm_movemask_epi8(hit));
     }
 }
 #endif
 
 #if defined(TAMBERLO_WIDE_BLOCKS)
-// The same, thirty-two at a time.
-template <class OnHits>
+// The same with blocks of thirty-two places.
 __attribute__((target("avx2"))) void scanWideBlocks(const char* in, std::size_t n,
                                                     const std::uint8_t* const* patterns,
-                                                    unsigned count, OnHits& onHits) {
+                                                    unsigned count, std::uint32_t* hits) {
     for (std::size_t i = 0; i < n; i += 32) {
         const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
         const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i + 1));
@@ -254,7 +252,7 @@ __attribute__((target("avx2"))) void scanWideBlocks(const char* in, std::size_t 
         for (unsigned k = 0; k < count; k += 2) {
             hit = _mm256_or_si256(hit, _mm256_or_si256(match(patterns[k]), match(patterns[k + 1])));
         }
-        onHits(i, static_cast<unsigned>(_mm256_movemask_epi8(hit)));
+        *hits++ = static_cast<std::uint32_t>(_mm256_movemask_epi8(hit));
     }
 }
 #endif
@@ -280,7 +278,7 @@ struct Normaliser::Buffer {
     }
 };
 
-Normaliser::Normaliser(std::span<const NormalisationStep> steps) {
+Normaliser::Normaliser(std::span<const NormalisationStep> steps, bool widestBlocks) {
     literal_.assign(steps.begin(), steps.end());
     if (steps.size() > 128) return;  // more than the masks hold: applied literally
     for (const NormalisationStep& step : steps) {
@@ -417,7 +415,9 @@ Normaliser::Normaliser(std::span<const NormalisationStep> steps) {
         }
     }
 #if defined(TAMBERLO_WIDE_BLOCKS)
-    wideBlocks_ = __builtin_cpu_supports("avx2");
+    wideBlocks_ = widestBlocks && __builtin_cpu_supports("avx2");
+#else
+    (void)widestBlocks;
 #endif
     // Equal masks share an entry, so that the table of pairs stays small; entry 0 is empty.
     auto classOf = [this](const StepMask& m) -> int {
@@ -571,30 +571,45 @@ unsigned Normaliser::applyGroup(const std::uint8_t* group, unsigned count, Buffe
         for (unsigned k = 0; k < count; ++k) patterns[k] = members[k]->pairPattern.data();
         const unsigned even = (count + 1) & ~1u;
         if (even > count) patterns[count] = patterns[0];
-        auto onHits = [&](std::size_t i, unsigned hits) {
-            while (hits) {
-                const std::size_t p = i + lowestBit(hits);
-                hits &= hits - 1;
-                if (p < from) continue;  // inside the text a match took
-                // The text is padded, so eight bytes can always be read.
-                std::uint64_t word;
-                std::memcpy(&word, in + p, 8);
-                for (unsigned k = 0; k < count; ++k) {
-                    const Step& step = *members[k];
-                    if (((word ^ step.findWord) & step.findWordMask) == 0 &&
-                        (step.findBytes.size() <= 8 ||
-                         startsWith(in + p + 8, step.findBytes.data() + 8, step.findBytes.size() - 8))) {
-                        replace(p, k);
-                        break;
+        // The places, a stretch of the line at a time; the found places are then gone
+        // through here, where the state of the pass stays in registers.
+        constexpr std::size_t kStretchBlocks = 64;
+        std::uint32_t found[kStretchBlocks];
+        std::size_t width = 16;
+#if defined(TAMBERLO_WIDE_BLOCKS)
+        if (wideBlocks_) width = 32;
+#endif
+        const std::size_t stretch = width * kStretchBlocks;
+        for (std::size_t start = 0; start < n; start += stretch) {
+            const std::size_t length = std::min(stretch, n - start);
+#if defined(TAMBERLO_WIDE_BLOCKS)
+            if (wideBlocks_) scanWideBlocks(in + start, length, patterns, even, found);
+            else
+#endif
+                scanBlocks(in + start, length, patterns, even, found);
+            const std::size_t blocks = (length + width - 1) / width;
+            for (std::size_t b = 0; b < blocks; ++b) {
+                std::uint32_t hits = found[b];
+                const std::size_t i = start + b * width;
+                while (hits) {
+                    const std::size_t p = i + lowestBit(hits);
+                    hits &= hits - 1;
+                    if (p < from) continue;  // inside the text a match took
+                    // The text is padded, so eight bytes can always be read.
+                    std::uint64_t word;
+                    std::memcpy(&word, in + p, 8);
+                    for (unsigned k = 0; k < count; ++k) {
+                        const Step& step = *members[k];
+                        if (((word ^ step.findWord) & step.findWordMask) == 0 &&
+                            (step.findBytes.size() <= 8 ||
+                             startsWith(in + p + 8, step.findBytes.data() + 8, step.findBytes.size() - 8))) {
+                            replace(p, k);
+                            break;
+                        }
                     }
                 }
             }
-        };
-#if defined(TAMBERLO_WIDE_BLOCKS)
-        if (wideBlocks_) scanWideBlocks(in, n, patterns, even, onHits);
-        else
-#endif
-            scanBlocks(in, n, patterns, even, onHits);
+        }
     } else
 #endif
     {

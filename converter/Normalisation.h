@@ -36,7 +36,9 @@ extern const std::array<NormalisationStep, kNormalisationStepCount> kNormalisati
 // An ASCII line is worked on as bytes.
 class Normaliser {
 public:
-    explicit Normaliser(std::span<const NormalisationStep> steps);
+    // widestBlocks: compare 32 bytes at a time where the processor can (else 16, as on any
+    // x86-64); both give the same result.
+    explicit Normaliser(std::span<const NormalisationStep> steps, bool widestBlocks = true);
 
     void apply(std::u16string& line) const;
 

@@ -75,8 +75,8 @@ TEST(Normalisation, HasNinetySixStepsInThreeGroups) {
     EXPECT_EQ(steps[95].find, u"_");
 }
 
-// The fast path (skipping steps that cannot match, grouping the letter rules) must give the
-// same text as applying the 96 steps one by one.
+// The fast path (skipping steps that cannot match, applying steps together), comparing 32 or
+// 16 bytes at a time, must give the same text as applying the 96 steps one by one.
 TEST(Normalisation, FastPathEqualsStepByStep) {
     const std::u16string alphabet =
         u"aAiIuUeEoORkKgGcjJtdnTDNpPbBmshyrlLxYzSZfFvVW~^_|.:  hhaa\u0B15";
@@ -84,6 +84,7 @@ TEST(Normalisation, FastPathEqualsStepByStep) {
                                        u"Om", u"AUM", u"Ri", u"RRi", u"TMPUNIKSTR", u"Sh", u".y"};
     std::mt19937 rng(7);
     const Normaliser fast(tamberlo::kNormalisationSteps);
+    const Normaliser narrowBlocks(tamberlo::kNormalisationSteps, false);
     for (int n = 0; n < 50000; ++n) {
         std::u16string line;
         const int len = static_cast<int>(rng() % 24);
@@ -96,6 +97,7 @@ TEST(Normalisation, FastPathEqualsStepByStep) {
         Normaliser::applyLiterally(tamberlo::kNormalisationSteps, b);
         ASSERT_EQ(a, b) << narrow(line);
         ASSERT_EQ(fastNormalised(fast, line), b) << narrow(line);
+        ASSERT_EQ(fastNormalised(narrowBlocks, line), b) << narrow(line);
     }
 }
 
@@ -113,6 +115,7 @@ TEST(Normalisation, FastPathEqualsStepByStepOnLongAndMixedLines) {
     std::mt19937 rng(2024);
     for (const auto& steps : lists) {
         const Normaliser fast(steps);
+        const Normaliser narrowBlocks(steps, false);
         for (int n = 0; n < 30000; ++n) {
             std::u16string line;
             const int len = static_cast<int>(rng() % (n % 2 ? 160 : 30));
@@ -128,6 +131,7 @@ TEST(Normalisation, FastPathEqualsStepByStepOnLongAndMixedLines) {
             Normaliser::applyLiterally(steps, b);
             ASSERT_EQ(a, b) << narrow(line);
             ASSERT_EQ(fastNormalised(fast, line), b) << narrow(line);
+            ASSERT_EQ(fastNormalised(narrowBlocks, line), b) << narrow(line);
         }
     }
 }
@@ -159,6 +163,7 @@ TEST(Normalisation, FastPathEqualsStepByStepForAnyStepList) {
             steps.push_back({texts[2 * i], texts[2 * i + 1], when});
         }
         const Normaliser fast(steps);
+        const Normaliser narrowBlocks(steps, false);
         for (int n = 0; n < 200; ++n) {
             std::u16string line;
             const std::size_t length = rng() % 40;
@@ -166,6 +171,7 @@ TEST(Normalisation, FastPathEqualsStepByStepForAnyStepList) {
             std::u16string expected = line;
             Normaliser::applyLiterally(steps, expected);
             ASSERT_EQ(fastNormalised(fast, line), expected) << "list " << list << ", line " << narrow(line);
+            ASSERT_EQ(fastNormalised(narrowBlocks, line), expected) << "list " << list << ", line " << narrow(line);
         }
     }
 }
@@ -212,6 +218,7 @@ TEST(Normalisation, FastPathEqualsStepByStepWhenStepsSharePasses) {
             steps.push_back({finds[i], replaces[i], when});
         }
         const Normaliser fast(steps);
+        const Normaliser narrowBlocks(steps, false);
         for (int n = 0; n < 150; ++n) {
             std::u16string line;
             const std::size_t pieces = rng() % (n % 3 ? 12 : 60);
@@ -222,6 +229,7 @@ TEST(Normalisation, FastPathEqualsStepByStepWhenStepsSharePasses) {
             std::u16string expected = line;
             Normaliser::applyLiterally(steps, expected);
             ASSERT_EQ(fastNormalised(fast, line), expected) << "list " << list << ", line " << narrow(line);
+            ASSERT_EQ(fastNormalised(narrowBlocks, line), expected) << "list " << list << ", line " << narrow(line);
             std::u16string wide = line;
             fast.apply(wide);
             ASSERT_EQ(wide, expected) << "list " << list << ", line " << narrow(line);
