@@ -176,11 +176,11 @@ bool canOverlap(std::u16string_view find, std::u16string_view replace, bool apar
     const auto r = static_cast<std::ptrdiff_t>(replace.size());
     for (std::ptrdiff_t d = 1 - f; d < r; ++d) {
         if (apart && d == 0) continue;
+        // find[j] lies over replace[d + j] for j in [from, to).
+        const std::ptrdiff_t from = std::max<std::ptrdiff_t>(0, -d);
+        const std::ptrdiff_t to = std::min(f, r - d);
         bool fits = true;
-        for (std::ptrdiff_t j = 0; j < f && fits; ++j) {
-            const std::ptrdiff_t k = d + j;
-            if (k >= 0 && k < r && find[j] != replace[k]) fits = false;
-        }
+        for (std::ptrdiff_t j = from; j < to && fits; ++j) fits = find[j] == replace[d + j];
         if (fits) return true;
     }
     return false;
@@ -362,6 +362,13 @@ Normaliser::Normaliser(std::span<const NormalisationStep> steps, bool widestBloc
     // it came) and the earlier replacement cannot make the later find text. A step whose
     // replacement cannot make its own find text leaves none of it behind, so nor any find text
     // that holds it.
+    // The characters of each text, roughly (by their low six bits): texts without one in common
+    // cannot overlap, the quick answer for most pairs of steps.
+    std::vector<std::uint64_t> findChars(steps_.size()), replaceChars(steps_.size());
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+        for (char16_t c : steps_[i].find) findChars[i] |= std::uint64_t{1} << (c & 63);
+        for (char16_t c : steps_[i].replace) replaceChars[i] |= std::uint64_t{1} << (c & 63);
+    }
     completes_.resize(steps_.size());
     conflicts_.resize(steps_.size());
     kills_.resize(steps_.size());
@@ -373,11 +380,14 @@ Normaliser::Normaliser(std::span<const NormalisationStep> steps, bool widestBloc
         for (std::size_t j = i + 1; j < steps_.size(); ++j) {
             const Step& b = steps_[j];
             if (b.find.empty()) continue;
-            if (canOverlap(b.find, a.replace)) {
+            const bool replaceShares = a.replace.empty() || (findChars[j] & replaceChars[i]) != 0;
+            if (replaceShares && canOverlap(b.find, a.replace)) {
                 completes_[i].set(j);
                 conflicts_[i].set(j);
             }
-            if (canOverlap(b.find, a.find, true)) conflicts_[i].set(j);
+            if ((findChars[j] & findChars[i]) != 0 && canOverlap(b.find, a.find, true)) {
+                conflicts_[i].set(j);
+            }
             if (leavesNone && b.find.find(a.find) != std::u16string::npos) kills_[i].set(j);
         }
     }
@@ -391,7 +401,9 @@ Normaliser::Normaliser(std::span<const NormalisationStep> steps, bool widestBloc
         for (std::size_t j = i + 1; j < steps_.size(); ++j) {
             const std::u16string& find = steps_[j].find;
             if (find.empty()) continue;
-            const bool pairMade = canOverlap(std::u16string_view(find).substr(0, 2), steps_[i].replace);
+            const bool pairMade =
+                (steps_[i].replace.empty() || (findChars[j] & replaceChars[i]) != 0) &&
+                canOverlap(std::u16string_view(find).substr(0, 2), steps_[i].replace);
             const bool dropsTo = (dropped.bits[j >> 6] >> (j & 63)) & 1;
             if (pairMade || (dropsTo && (completes_[i].bits[j >> 6] >> (j & 63)) & 1)) {
                 addsOnFire_[i].set(j);
