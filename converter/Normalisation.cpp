@@ -356,12 +356,6 @@ Normaliser::Normaliser(std::span<const NormalisationStep> steps, bool widestBloc
             barFromInput_ = false;
         }
     }
-    // Steps i < j may share a pass when an occurrence of one find text can overlap one of the
-    // other only where both start (the pass tries the earlier step first there, so the earlier
-    // step neither spoils nor takes a later step's match, and each is matched on the line as
-    // it came) and the earlier replacement cannot make the later find text. A step whose
-    // replacement cannot make its own find text leaves none of it behind, so nor any find text
-    // that holds it.
     // The characters of each text, roughly (by their low six bits): texts without one in common
     // cannot overlap, the quick answer for most pairs of steps.
     std::vector<std::uint64_t> findChars(steps_.size()), replaceChars(steps_.size());
@@ -369,6 +363,12 @@ Normaliser::Normaliser(std::span<const NormalisationStep> steps, bool widestBloc
         for (char16_t c : steps_[i].find) findChars[i] |= std::uint64_t{1} << (c & 63);
         for (char16_t c : steps_[i].replace) replaceChars[i] |= std::uint64_t{1} << (c & 63);
     }
+    // Steps i < j may share a pass when an occurrence of one find text can overlap one of the
+    // other only where both start (the pass tries the earlier step first there, so the earlier
+    // step neither spoils nor takes a later step's match, and each is matched on the line as
+    // it came) and the earlier replacement cannot make the later find text. A step whose
+    // replacement cannot make its own find text leaves none of it behind, so nor any find text
+    // that holds it.
     completes_.resize(steps_.size());
     conflicts_.resize(steps_.size());
     kills_.resize(steps_.size());

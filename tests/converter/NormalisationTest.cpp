@@ -237,4 +237,29 @@ TEST(Normalisation, FastPathEqualsStepByStepWhenStepsSharePasses) {
     }
 }
 
+// Lines of thousands of characters, which the fast path looks through a stretch at a time:
+// matches that start at the end of one stretch and end in the next, and text a match took
+// that reaches into the next stretch.
+TEST(Normalisation, FastPathEqualsStepByStepOnVeryLongLines) {
+    const std::u16string pieces[] = {u"chh", u"TMPUNIKSTR", u"aa", u"a", u".Dh", u"k ", u"b|",
+                                     u"RRi", u"bh", u"ksh", u" ", u"|", u"o", u"\u0B15"};
+    const std::span<const tamberlo::NormalisationStep> lists[] = {
+        tamberlo::kNormalisationSteps, tamberlo::unicodeNormalisationSteps()};
+    std::mt19937 rng(515);
+    for (const auto& steps : lists) {
+        const Normaliser fast(steps);
+        const Normaliser narrowBlocks(steps, false);
+        for (int n = 0; n < 60; ++n) {
+            std::u16string line;
+            const std::size_t length = 1000 + rng() % 9000;
+            const std::size_t kinds = n % 3 ? std::size(pieces) - 1 : std::size(pieces);  // some not ASCII
+            while (line.size() < length) line += pieces[rng() % kinds];
+            std::u16string expected = line;
+            Normaliser::applyLiterally(steps, expected);
+            ASSERT_EQ(fastNormalised(fast, line), expected) << "line " << n;
+            ASSERT_EQ(fastNormalised(narrowBlocks, line), expected) << "line " << n;
+        }
+    }
+}
+
 }  // namespace
