@@ -123,6 +123,7 @@ namespace {
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 constexpr std::size_t kBlock = 16;  // bytes copied at a time
 constexpr unsigned kGroupRoom = 16;  // Normaliser::kMaxGroup, rounded up to even
+constexpr unsigned kNormalisationStepLimit = 128;  // what the step masks hold
 
 // Replaces every occurrence, left to right, without overlaps. Gives false when nothing matched.
 bool replaceAll(std::u16string& line, std::u16string& scratch, std::u16string_view find,
@@ -145,16 +146,6 @@ bool replaceAll(std::u16string& line, std::u16string& scratch, std::u16string_vi
 unsigned lowestBit(std::uint64_t bits) { return static_cast<unsigned>(__builtin_ctzll(bits)); }
 
 bool isEmpty(const Normaliser::StepMask& m) { return (m.bits[0] | m.bits[1]) == 0; }
-
-// A set of steps as one number, for the bookkeeping between passes.
-__extension__ typedef unsigned __int128 Steps;
-
-Steps asSteps(const Normaliser::StepMask& m) { return (Steps{m.bits[1]} << 64) | m.bits[0]; }
-
-unsigned indexOf(Steps single) {
-    const auto low = static_cast<std::uint64_t>(single);
-    return low ? lowestBit(low) : 64 + lowestBit(static_cast<std::uint64_t>(single >> 64));
-}
 
 std::size_t findChar(const char* text, std::size_t size, char a) {
     const void* hit = std::memchr(text, a, size);
@@ -657,55 +648,71 @@ unsigned Normaliser::applyGroup(const std::uint8_t* group, unsigned count, Buffe
 
 template <class Char>
 void Normaliser::run(Buffer<Char>& line, Buffer<Char>& scratch, StepMask start) const {
-    Steps mask = asSteps(start);
+    // The steps left, as two words kept in registers (steps 0-63 and 64-127).
+    std::uint64_t low = start.bits[0], high = start.bits[1];
     // The steps a line without a bar can take; known once the bar is.
-    Steps allowed = ~Steps{0};
+    std::uint64_t allowedLow = ~std::uint64_t{0}, allowedHigh = ~std::uint64_t{0};
     bool barKnown = isEmpty(barSteps_);
     auto lookForBar = [&] {
         barKnown = true;
         if (findChar(line.text(), line.size, Char('|')) == kNone) {
-            allowed = ~asSteps(barSteps_);
-            mask &= allowed;
+            allowedLow = ~barSteps_.bits[0];
+            allowedHigh = ~barSteps_.bits[1];
+            low &= allowedLow;
+            high &= allowedHigh;
         }
     };
     // The bar is looked for on the text as it is when the first conditional step comes; when no
     // step before it reads or writes one, that is the text as it came.
     if (!barKnown && barFromInput_) lookForBar();
-    // Until the bar is known, a pass ends before the first conditional step.
-    const Steps fromFirstBar = barKnown ? 0 : ~((Steps{1} << firstBarStep_) - 1);
-    const Steps killers = asSteps(killers_);
+    auto first = [&]() -> unsigned { return low ? lowestBit(low) : 64 + lowestBit(high); };
+    const StepMask* stops = stops_.data();
     std::uint8_t group[kMaxGroup];
-    while (mask) {
-        Steps next = mask & -mask;  // the first step left
-        if (!barKnown && (next & fromFirstBar)) {
+    while (low | high) {
+        unsigned i = first();
+        if (!barKnown && i >= firstBarStep_) {
             lookForBar();
             continue;
         }
-        // The longest run of the steps left, in order, that can share a pass (see stops_).
-        Steps stops = barKnown ? 0 : fromFirstBar;
-        Steps taken = 0;
+        // The longest run of the steps left, in order, that can share a pass (see stops_);
+        // until the bar is known, a pass ends before the first conditional step.
+        const unsigned end = barKnown ? kNormalisationStepLimit : static_cast<unsigned>(firstBarStep_);
+        std::uint64_t stopLow = 0, stopHigh = 0;
         unsigned count = 0;
-        do {
-            const unsigned i = indexOf(next);
-            mask ^= next;
-            taken |= next;
+        for (;;) {
+            if (i < 64) low &= low - 1;  // i is the first step left
+            else high &= high - 1;
             group[count++] = static_cast<std::uint8_t>(i);
-            stops |= asSteps(stops_[i]);
-            next = mask & -mask;
-        } while (next && !(stops & next) && count < kMaxGroup);
+            stopLow |= stops[i].bits[0];
+            stopHigh |= stops[i].bits[1];
+            if (count == kMaxGroup || (low | high) == 0) break;
+            i = first();
+            const std::uint64_t word = i < 64 ? stopLow : stopHigh;
+            if (((word >> (i & 63)) & 1) || i >= end) break;
+        }
         const unsigned matched = applyGroup(group, count, line, scratch);
-        if (taken & killers) {
-            for (unsigned k = 0; k < count; ++k) mask &= ~asSteps(kills_[group[k]]);
+        for (unsigned k = 0; k < count; ++k) {
+            low &= ~kills_[group[k]].bits[0];
+            high &= ~kills_[group[k]].bits[1];
         }
         // A step may add one that came with it (its pair made does not mean its find text
         // made, which would have kept them apart): only the steps after the pass are added.
-        Steps added = 0;
+        std::uint64_t addedLow = 0, addedHigh = 0;
         for (unsigned bits = matched; bits; bits &= bits - 1) {
-            added |= asSteps(addsOnFire_[group[__builtin_ctz(bits)]]);
+            const StepMask& adds = addsOnFire_[group[__builtin_ctz(bits)]];
+            addedLow |= adds.bits[0];
+            addedHigh |= adds.bits[1];
         }
-        const Steps last = Steps{1} << group[count - 1];
-        mask |= added & ~(last | (last - 1));
-        mask &= allowed;
+        const unsigned last = group[count - 1];
+        if (last < 64) {
+            // Past the last step of the pass (none of the low word when it is step 63).
+            addedLow &= ~((std::uint64_t{2} << last) - 1);
+        } else {
+            addedLow = 0;
+            addedHigh &= ~((std::uint64_t{2} << (last - 64)) - 1);
+        }
+        low = (low | addedLow) & allowedLow;
+        high = (high | addedHigh) & allowedHigh;
     }
 }
 
