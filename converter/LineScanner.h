@@ -121,8 +121,86 @@ public:
     virtual void finalCluster(const Cluster& cl) = 0;
 };
 
+// The class of text[i]; a view that says all its units are ASCII (kAllAscii) needs no test.
+template <class Text>
+std::uint8_t classAt(const ScanClasses& classes, const Text& text, std::size_t i) {
+    if constexpr (requires { Text::kAllAscii; }) {
+        return classes.ascii[text[i] & 0x7F];
+    } else {
+        return classes.of(static_cast<char16_t>(text[i]));
+    }
+}
+
+// Gathers the cluster that starts with the consonant letter at text[i] and hands it to the sink
+// (see scanLine); gives the index after it.
+template <class Text, class Sink>
+std::size_t scanCluster(const ScanClasses& classes, const KeyIndex& keys, const Text text,
+                        std::size_t i, Sink& sink, ScannedCluster& cl, const HelpFn* help) {
+    constexpr int kRowUnknown = -2;
+    const std::size_t n = text.size();
+    // The ShowHelp event with the cluster's letters so far.
+    auto showHelp = [&] {
+        if (help) (*help)(std::u16string(cl.letters.view()));
+    };
+    const char16_t c = static_cast<char16_t>(text[i]);
+    cl.letters.assign(c);
+    cl.phalas.clear();
+    PackedKey key;
+    key.push(c);
+    int row = kRowUnknown;
+    bool reph = false;
+    bool onlyR = c == u'r';  // the letters are "r" alone: a consonant after it makes it a reph
+    // The end of the line counts as a vowel letter: gathering stops there too.
+    bool vowelNext = false;
+    while (i + 1 < n) {
+        const char16_t x = static_cast<char16_t>(text[i + 1]);
+        const std::uint8_t xc = classAt(classes, text, i + 1);
+        if (xc & ScanClasses::Vowel) {
+            vowelNext = true;
+            break;
+        }
+        if (xc == 0 && (classes.othersEndClusters ||
+                        otherCharacterLength(classes, text, i + 1) == 2)) {
+            break;  // as endsCluster
+        }
+        if (onlyR) {
+            reph = true;
+            cl.letters.assign(x);
+            key = PackedKey();
+            key.push(x);
+            row = kRowUnknown;
+            onlyR = x == u'r';
+            showHelp();
+        } else {
+            const PackedKey grown = key.with(x);
+            // A subjoined "t" has no form of its own: it joins the cluster as a letter.
+            // Only a phala letter needs the table to tell.
+            int grownRow = kRowUnknown;
+            if (!(xc & ScanClasses::Phala) || x == u't' || (grownRow = keys.find(grown)) >= 0) {
+                cl.letters.push_back(x);
+                key = grown;
+                row = grownRow;
+                showHelp();
+            } else {
+                cl.phalas.push_back(x);
+            }
+        }
+        ++i;
+    }
+    cl.key = key;
+    cl.reph = reph;
+    cl.row = row != kRowUnknown ? row : keys.find(key);
+    if (vowelNext) {
+        sink.syllable(cl, static_cast<char16_t>(text[i + 1]));
+        return i + 2;
+    }
+    showHelp();
+    sink.finalCluster(cl);
+    return i + 1;
+}
+
 // Sink: sign(c), copy(c), letterSyllable(consonant, vowel) (the most common syllable: one
-// ASCII consonant letter and a vowel letter, no phala, no reph), syllable(cluster, vowel) and
+// consonant letter and a vowel letter, no phala, no reph), syllable(cluster, vowel) and
 // finalCluster(cluster) with a ScannedCluster.
 // The text is a small view, taken by value: any indexable run of UTF-16 units with size() (a
 // u16string_view, or a view that widens bytes); text[i] gives a char16_t.
@@ -131,22 +209,14 @@ void scanLine(const ScanClasses& classes, const KeyIndex& keys, const Text text,
               const HelpFn* help) {
     const std::size_t n = text.size();
     ScannedCluster cl;
-    // The ShowHelp event with the cluster's letters so far.
-    auto showHelp = [&] {
-        if (help) (*help)(std::u16string(cl.letters.view()));
-    };
-    constexpr int kRowUnknown = -2;
-    int row = kRowUnknown;
     std::size_t i = 0;
     while (i < n) {
         const char16_t c = static_cast<char16_t>(text[i]);
-        const std::uint8_t cc = classes.of(c);
+        const std::uint8_t cc = classAt(classes, text, i);
         if (cc & ScanClasses::Sign) {
             sink.sign(c);
             ++i;
-            continue;
-        }
-        if (!(cc & ScanClasses::Consonant)) {
+        } else if (!(cc & ScanClasses::Consonant)) {
             if (c < 128) {  // no surrogate, no escape
                 sink.copy(c);
                 ++i;
@@ -155,66 +225,11 @@ void scanLine(const ScanClasses& classes, const KeyIndex& keys, const Text text,
             const std::size_t length = otherCharacterLength(classes, text, i);
             for (std::size_t k = 0; k < length; ++k) sink.copy(static_cast<char16_t>(text[i + k]));
             i += length;
-            continue;
-        }
-        if (i + 1 < n && c < 128) {
-            const char16_t v = static_cast<char16_t>(text[i + 1]);
-            if (classes.of(v) & ScanClasses::Vowel) {
-                sink.letterSyllable(c, v);
-                i += 2;
-                continue;
-            }
-        }
-        cl.letters.assign(c);
-        cl.key = PackedKey();
-        cl.key.push(c);
-        cl.phalas.clear();
-        cl.reph = false;
-        row = kRowUnknown;
-        // The end of the line counts as a vowel letter: gathering stops there too.
-        bool vowelNext = false;
-        while (i + 1 < n) {
-            const char16_t x = static_cast<char16_t>(text[i + 1]);
-            const std::uint8_t xc = classes.of(x);
-            if (xc & ScanClasses::Vowel) {
-                vowelNext = true;
-                break;
-            }
-            if (xc == 0 && (classes.othersEndClusters ||
-                            otherCharacterLength(classes, text, i + 1) == 2)) {
-                break;  // as endsCluster
-            }
-            if (cl.letters.size() == 1 && cl.letters[0] == u'r') {
-                cl.reph = true;
-                cl.letters.assign(x);
-                cl.key = PackedKey();
-                cl.key.push(x);
-                row = kRowUnknown;
-                showHelp();
-            } else {
-                const PackedKey grown = cl.key.with(x);
-                // A subjoined "t" has no form of its own: it joins the cluster as a letter.
-                // Only a phala letter needs the table to tell.
-                int grownRow = kRowUnknown;
-                if (!(xc & ScanClasses::Phala) || x == u't' || (grownRow = keys.find(grown)) >= 0) {
-                    cl.letters.push_back(x);
-                    cl.key = grown;
-                    row = grownRow;
-                    showHelp();
-                } else {
-                    cl.phalas.push_back(x);
-                }
-            }
-            ++i;
-        }
-        cl.row = row != kRowUnknown ? row : keys.find(cl.key);
-        if (vowelNext) {
-            sink.syllable(cl, static_cast<char16_t>(text[i + 1]));
+        } else if (i + 1 < n && (classAt(classes, text, i + 1) & ScanClasses::Vowel)) {
+            sink.letterSyllable(c, static_cast<char16_t>(text[i + 1]));
             i += 2;
         } else {
-            showHelp();
-            sink.finalCluster(cl);
-            ++i;
+            i = scanCluster(classes, keys, text, i, sink, cl, help);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "KeyIndex.h"
@@ -20,12 +21,13 @@ class SyllableTable {
 public:
     static constexpr std::size_t kColumns = 16;  // room for the vowel letters
 
-    // Fills the table for the rows 0 .. rows-1 of `index` and the vowel letters of `classes`:
-    // write(row, vowel, out) writes that syllable into `out` the general way (the table is empty
-    // meanwhile). The runs are added to `runs`.
+    // Fills the table for the rows 0 .. rows-1 of `index`, the letters outside ASCII in `extra`
+    // (clusters of one such letter, which have no row) and the vowel letters of `classes`:
+    // write(letters, row, vowel, out) writes that syllable into `out` the general way (the table
+    // is empty meanwhile; with a row, the letters are empty). The runs are added to `runs`.
     template <class Write>
-    void build(const ScanClasses& classes, const KeyIndex& index, std::size_t rows, UnitRuns& runs,
-               Write write) {
+    void build(const ScanClasses& classes, const KeyIndex& index, std::size_t rows,
+               std::u16string_view extra, UnitRuns& runs, Write write) {
         *this = SyllableTable();
         std::array<std::uint8_t, 128> columns;
         columns.fill(kAbsentColumn);
@@ -35,25 +37,32 @@ public:
             if (vowels == kAbsentColumn) return;  // more vowel letters than columns: no table
             columns[c] = static_cast<std::uint8_t>(vowels++);
         }
-        // Line 0 stands for "no row" and holds nothing, as does the last column.
-        std::vector<UnitRun> syllables((rows + 1) * kColumns, kAbsent);
+        // Line 0 stands for "no row" and holds nothing, as does the last column; the rows
+        // follow, then the extra letters.
+        std::vector<UnitRun> syllables((rows + 1 + extra.size()) * kColumns, kAbsent);
         std::u16string out;
-        for (std::size_t row = 0; row < rows; ++row) {
+        for (std::size_t line = 1; line < rows + 1 + extra.size(); ++line) {
+            const bool extraLetter = line > rows;
+            const std::u16string_view letters =
+                extraLetter ? extra.substr(line - rows - 1, 1) : std::u16string_view();
             for (char16_t v = 0; v < 128; ++v) {
                 if (columns[v] == kAbsentColumn) continue;
                 out.clear();
-                write(static_cast<int>(row), v, out);
-                syllables[(row + 1) * kColumns + columns[v]] = runs.add(out);
+                write(letters, extraLetter ? -1 : static_cast<int>(line - 1), v, out);
+                syllables[line * kColumns + columns[v]] = runs.add(out);
             }
         }
         for (char16_t c = 0; c < 128; ++c) {
-            letterRows_[c] = (classes.ascii[c] & ScanClasses::Consonant)
-                                 ? index.find(std::u16string_view(&c, 1))
-                                 : -1;
+            const int row = (classes.ascii[c] & ScanClasses::Consonant)
+                                ? index.find(std::u16string_view(&c, 1))
+                                : -1;
+            letterRows_[c] = row;
+            letterLines_[c] = static_cast<std::uint32_t>(row >= 0 && std::size_t(row) < rows ? row + 1 : 0);
         }
         columns_ = columns;
         syllables_ = std::move(syllables);
         rows_ = rows;
+        extra_ = extra;
     }
 
     // The syllable of the cluster with this row (below the rows built, or -1 for none)
@@ -63,16 +72,31 @@ public:
         syllable = syllables_[static_cast<std::size_t>(row + 1) * kColumns + columns_[vowel]];
         return syllable.size != kAbsent.size;
     }
+    // The same for the cluster of one consonant letter and a vowel letter.
+    [[gnu::always_inline]] bool findLetter(char16_t consonant, char16_t vowel, UnitRun& syllable) const {
+        if ((consonant | vowel) >= 128) return findExtraLetter(consonant, vowel, syllable);
+        syllable = syllables_[letterLines_[consonant] * kColumns + columns_[vowel]];
+        return syllable.size != kAbsent.size;
+    }
     // The row of a consonant letter on its own (ASCII), or -1.
     int letterRow(char16_t c) const { return c < 128 ? letterRows_[c] : -1; }
 
 private:
+    bool findExtraLetter(char16_t consonant, char16_t vowel, UnitRun& syllable) const {
+        const std::size_t k = extra_.find(consonant);
+        if (vowel >= 128 || k == std::u16string::npos) return false;
+        syllable = syllables_[(rows_ + 1 + k) * kColumns + columns_[vowel]];
+        return syllable.size != kAbsent.size;
+    }
+
     static constexpr std::uint8_t kAbsentColumn = kColumns - 1;
     static constexpr UnitRun kAbsent{0, UINT32_MAX};
     std::array<std::uint8_t, 128> columns_ = filled(kAbsentColumn);
     std::array<int, 128> letterRows_ = filled(-1);
+    std::array<std::uint32_t, 128> letterLines_{};  // the line of each letter's row (0: none)
     std::vector<UnitRun> syllables_ = std::vector<UnitRun>(kColumns, kAbsent);  // line 0 at least
     std::size_t rows_ = 0;
+    std::u16string extra_;
 
     template <class T>
     static constexpr std::array<T, 128> filled(T value) {

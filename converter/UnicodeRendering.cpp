@@ -72,10 +72,12 @@ void UnicodeForms::build(const KeyIndex& index, const std::vector<std::u16string
     }
     reph_ = formOf(u"ref");
 
-    syllables_.build(classes, index, forms.size(), runs_,
-                     [this](int row, char16_t vowel, std::u16string& out) {
+    // The flapped letters are consonants of this rendering alone, outside ASCII.
+    constexpr char16_t kFlapLetters[] = {kFlapDaMarker, kFlapDhaMarker};
+    syllables_.build(classes, index, forms.size(), std::u16string_view(kFlapLetters, 2), runs_,
+                     [this](std::u16string_view letters, int row, char16_t vowel, std::u16string& out) {
                          UnicodeSink sink(*this, out);
-                         sink.wholeSyllable({}, row, {}, false, vowel);  // with a row, no letters read
+                         sink.wholeSyllable(letters, row, {}, false, vowel);
                          sink.finish();
                      });
 }

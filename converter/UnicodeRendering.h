@@ -101,7 +101,7 @@ public:
     [[gnu::always_inline]] void letterSyllable(char16_t consonant, char16_t vowel) {
         const SyllableTable& table = forms_.syllables();
         UnitRun syllable;
-        if (!table.find(table.letterRow(consonant), vowel, syllable)) {
+        if (!table.findLetter(consonant, vowel, syllable)) {
             wholeLetterSyllable(consonant, vowel);
             return;
         }

@@ -165,7 +165,7 @@ struct clsOriya::LegacySink {
     }
     [[gnu::always_inline]] void letterSyllable(char16_t consonant, char16_t vowel) {
         UnitRun glyphs;
-        if (conv.syllables_.find(conv.syllables_.letterRow(consonant), vowel, glyphs)) {
+        if (conv.syllables_.findLetter(consonant, vowel, glyphs)) {
             put(glyphs);
             return;
         }
@@ -208,9 +208,13 @@ struct clsOriya::LegacySink {
 };
 
 void clsOriya::buildSyllables() {
-    syllables_.build(classes_, index_, GlyphValues_.size(), runs_,
-                     [this](int row, char16_t vowel, GlyphString& out) {
-                         ScannedCluster cl;  // with a row, its letters are not read
+    syllables_.build(classes_, index_, GlyphValues_.size(), classes_.extraConsonants, runs_,
+                     [this](std::u16string_view letters, int row, char16_t vowel, GlyphString& out) {
+                         ScannedCluster cl;
+                         for (char16_t c : letters) {
+                             cl.letters.push_back(c);
+                             cl.key.push(c);
+                         }
                          cl.row = row;
                          LegacySink sink(*this, out, 0);
                          sink.writeSyllable(cl, vowel);
@@ -266,6 +270,7 @@ struct WidenedBytes {
 
 // The same when every byte is ASCII, as it nearly always is.
 struct AsciiBytes {
+    static constexpr bool kAllAscii = true;
     const char* bytes;
     std::size_t count;
     std::size_t size() const { return count; }
