@@ -66,27 +66,25 @@ public:
     }
 
     // The syllable of the cluster with this row (below the rows built, or -1 for none)
-    // followed by the vowel letter; false when the table does not hold it.
-    [[gnu::always_inline]] bool find(int row, char16_t vowel, UnitRun& syllable) const {
-        if (vowel >= 128 || static_cast<std::size_t>(row + 1) > rows_) return false;
-        syllable = syllables_[static_cast<std::size_t>(row + 1) * kColumns + columns_[vowel]];
-        return syllable.size != kAbsent.size;
+    // followed by the vowel letter; a run that holds() tells not when the table lacks it.
+    [[gnu::always_inline]] UnitRun find(int row, char16_t vowel) const {
+        if (vowel >= 128 || static_cast<std::size_t>(row + 1) > rows_) return kAbsent;
+        return syllables_[static_cast<std::size_t>(row + 1) * kColumns + columns_[vowel]];
     }
     // The same for the cluster of one consonant letter and a vowel letter.
-    [[gnu::always_inline]] bool findLetter(char16_t consonant, char16_t vowel, UnitRun& syllable) const {
-        if ((consonant | vowel) >= 128) return findExtraLetter(consonant, vowel, syllable);
-        syllable = syllables_[letterLines_[consonant] * kColumns + columns_[vowel]];
-        return syllable.size != kAbsent.size;
+    [[gnu::always_inline]] UnitRun findLetter(char16_t consonant, char16_t vowel) const {
+        if ((consonant | vowel) >= 128) return findExtraLetter(consonant, vowel);
+        return syllables_[letterLines_[consonant] * kColumns + columns_[vowel]];
     }
+    static bool holds(UnitRun syllable) { return syllable.size != kAbsent.size; }
     // The row of a consonant letter on its own (ASCII), or -1.
     int letterRow(char16_t c) const { return c < 128 ? letterRows_[c] : -1; }
 
 private:
-    bool findExtraLetter(char16_t consonant, char16_t vowel, UnitRun& syllable) const {
+    UnitRun findExtraLetter(char16_t consonant, char16_t vowel) const {
         const std::size_t k = extra_.find(consonant);
-        if (vowel >= 128 || k == std::u16string::npos) return false;
-        syllable = syllables_[(rows_ + 1 + k) * kColumns + columns_[vowel]];
-        return syllable.size != kAbsent.size;
+        if (vowel >= 128 || k == std::u16string::npos) return kAbsent;
+        return syllables_[(rows_ + 1 + k) * kColumns + columns_[vowel]];
     }
 
     static constexpr std::uint8_t kAbsentColumn = kColumns - 1;

@@ -99,9 +99,8 @@ public:
         copyOther(c);
     }
     [[gnu::always_inline]] void letterSyllable(char16_t consonant, char16_t vowel) {
-        const SyllableTable& table = forms_.syllables();
-        UnitRun syllable;
-        if (!table.findLetter(consonant, vowel, syllable)) {
+        const UnitRun syllable = forms_.syllables().findLetter(consonant, vowel);
+        if (!SyllableTable::holds(syllable)) {
             wholeLetterSyllable(consonant, vowel);
             return;
         }
@@ -109,11 +108,13 @@ public:
         put(syllable);
     }
     [[gnu::always_inline]] void syllable(const ScannedCluster& cl, char16_t vowel) {
-        UnitRun syllable;
-        if (!cl.reph && cl.phalas.empty() && forms_.syllables().find(cl.row, vowel, syllable)) {
-            afterW_ = false;
-            put(syllable);
-            return;
+        if (!cl.reph && cl.phalas.empty()) {
+            const UnitRun syllable = forms_.syllables().find(cl.row, vowel);
+            if (SyllableTable::holds(syllable)) {
+                afterW_ = false;
+                put(syllable);
+                return;
+            }
         }
         wholeSyllable(cl.letters.view(), cl.row, cl.phalas.view(), cl.reph, vowel);
     }

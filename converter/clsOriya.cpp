@@ -164,8 +164,8 @@ struct clsOriya::LegacySink {
         }
     }
     [[gnu::always_inline]] void letterSyllable(char16_t consonant, char16_t vowel) {
-        UnitRun glyphs;
-        if (conv.syllables_.findLetter(consonant, vowel, glyphs)) {
+        const UnitRun glyphs = conv.syllables_.findLetter(consonant, vowel);
+        if (SyllableTable::holds(glyphs)) {
             put(glyphs);
             return;
         }
@@ -179,10 +179,12 @@ struct clsOriya::LegacySink {
         writeSyllable(cl, vowel);
     }
     [[gnu::always_inline]] void syllable(const ScannedCluster& cl, char16_t vowel) {
-        UnitRun glyphs;
-        if (!cl.reph && cl.phalas.empty() && conv.syllables_.find(cl.row, vowel, glyphs)) {
-            put(glyphs);
-            return;
+        if (!cl.reph && cl.phalas.empty()) {
+            const UnitRun glyphs = conv.syllables_.find(cl.row, vowel);
+            if (SyllableTable::holds(glyphs)) {
+                put(glyphs);
+                return;
+            }
         }
         writeSyllable(cl, vowel);
     }
