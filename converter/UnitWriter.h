@@ -58,6 +58,7 @@ public:
         data_[size_++] = c;
     }
     void put(std::u16string_view units) {
+        if (units.empty()) return;  // an empty view may have no data to copy from
         room(units.size());
         std::memcpy(data_ + size_, units.data(), units.size() * sizeof(char16_t));
         size_ += units.size();
