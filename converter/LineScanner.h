@@ -44,11 +44,56 @@ struct Cluster {
 
 using HelpFn = std::function<void(const std::u16string&)>;
 
+// A few units gathered without allocating: in place up to N units, in a string beyond (the
+// legacy rendering reads a run of characters of no class as one cluster, however long).
+template <std::size_t N>
+class ShortUnits {
+public:
+    void assign(char16_t c) {
+        units_[0] = c;
+        size_ = 1;
+    }
+    void clear() { size_ = 0; }
+    void push_back(char16_t c) {
+        if (size_ < N) {
+            units_[size_++] = c;
+            return;
+        }
+        if (size_ == N) longer_.assign(units_.data(), N);
+        longer_.push_back(c);
+        ++size_;
+    }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    char16_t operator[](std::size_t i) const { return i < N ? units_[i] : longer_[i]; }
+    std::u16string_view view() const {
+        return size_ <= N ? std::u16string_view(units_.data(), size_) : std::u16string_view(longer_);
+    }
+
+private:
+    std::array<char16_t, N> units_{};
+    std::size_t size_ = 0;
+    std::u16string longer_;
+};
+
+// A cluster as the scan hands it to a renderer: like Cluster, without strings, and with the
+// glyph table row of its key (-1 when it has none), so that no renderer looks it up again.
+struct ScannedCluster {
+    ShortUnits<12> letters;
+    PackedKey key;
+    ShortUnits<6> phalas;
+    bool reph = false;
+    int row = -1;
+
+    Cluster toCluster() const {
+        return Cluster{std::u16string(letters.view()), key, std::u16string(phalas.view()), reph};
+    }
+};
+
 // The number of units of the character of no class at text[i]: two for a surrogate pair or an
-// escaped unit, else one.
-template <class Char>
-std::size_t otherCharacterLength(const ScanClasses& classes, std::basic_string_view<Char> text,
-                                 std::size_t i) {
+// escaped unit, else one. The text is any indexable run of UTF-16 units.
+template <class Text>
+std::size_t otherCharacterLength(const ScanClasses& classes, const Text& text, std::size_t i) {
     if (i + 1 >= text.size()) return 1;
     const auto c = static_cast<char16_t>(text[i]);
     if (c >= 0xD800 && c <= 0xDBFF) {
@@ -59,8 +104,8 @@ std::size_t otherCharacterLength(const ScanClasses& classes, std::basic_string_v
 }
 
 // Whether the character at text[i] ends a cluster being gathered before it.
-template <class Char>
-bool endsCluster(const ScanClasses& classes, std::basic_string_view<Char> text, std::size_t i) {
+template <class Text>
+bool endsCluster(const ScanClasses& classes, const Text& text, std::size_t i) {
     const std::uint8_t cc = classes.of(static_cast<char16_t>(text[i]));
     if (cc != 0) return false;
     return classes.othersEndClusters || otherCharacterLength(classes, text, i) == 2;
@@ -76,72 +121,115 @@ public:
     virtual void finalCluster(const Cluster& cl) = 0;
 };
 
-// Sink: sign(c), copy(c), syllable(cluster, vowel), finalCluster(cluster).
-// The text is UTF-16, or bytes when every character is ASCII.
-template <class Char, class Sink>
-void scanLine(const ScanClasses& classes, const KeyIndex& keys, std::basic_string_view<Char> text,
-              Sink& sink, const HelpFn* help) {
+// The class of text[i]; a view that says all its units are ASCII (kAllAscii) needs no test.
+template <class Text>
+std::uint8_t classAt(const ScanClasses& classes, const Text& text, std::size_t i) {
+    if constexpr (requires { Text::kAllAscii; }) {
+        return classes.ascii[text[i] & 0x7F];
+    } else {
+        return classes.of(static_cast<char16_t>(text[i]));
+    }
+}
+
+// Gathers the cluster that starts with the consonant letter at text[i] and hands it to the sink
+// (see scanLine); gives the index after it.
+template <class Text, class Sink>
+std::size_t scanCluster(const ScanClasses& classes, const KeyIndex& keys, const Text text,
+                        std::size_t i, Sink& sink, ScannedCluster& cl, const HelpFn* help) {
+    constexpr int kRowUnknown = -2;
     const std::size_t n = text.size();
-    Cluster cl;
+    // The ShowHelp event with the cluster's letters so far.
+    auto showHelp = [&] {
+        if (help) (*help)(std::u16string(cl.letters.view()));
+    };
+    const char16_t c = static_cast<char16_t>(text[i]);
+    cl.letters.assign(c);
+    cl.phalas.clear();
+    PackedKey key;
+    key.push(c);
+    int row = kRowUnknown;
+    bool reph = false;
+    bool onlyR = c == u'r';  // the letters are "r" alone: a consonant after it makes it a reph
+    // The end of the line counts as a vowel letter: gathering stops there too.
+    bool vowelNext = false;
+    while (i + 1 < n) {
+        const char16_t x = static_cast<char16_t>(text[i + 1]);
+        const std::uint8_t xc = classAt(classes, text, i + 1);
+        if (xc & ScanClasses::Vowel) {
+            vowelNext = true;
+            break;
+        }
+        if (xc == 0 && (classes.othersEndClusters ||
+                        otherCharacterLength(classes, text, i + 1) == 2)) {
+            break;  // as endsCluster
+        }
+        if (onlyR) {
+            reph = true;
+            cl.letters.assign(x);
+            key = PackedKey();
+            key.push(x);
+            row = kRowUnknown;
+            onlyR = x == u'r';
+            showHelp();
+        } else {
+            const PackedKey grown = key.with(x);
+            // A subjoined "t" has no form of its own: it joins the cluster as a letter.
+            // Only a phala letter needs the table to tell.
+            int grownRow = kRowUnknown;
+            if (!(xc & ScanClasses::Phala) || x == u't' || (grownRow = keys.find(grown)) >= 0) {
+                cl.letters.push_back(x);
+                key = grown;
+                row = grownRow;
+                showHelp();
+            } else {
+                cl.phalas.push_back(x);
+            }
+        }
+        ++i;
+    }
+    cl.key = key;
+    cl.reph = reph;
+    cl.row = row != kRowUnknown ? row : keys.find(key);
+    if (vowelNext) {
+        sink.syllable(cl, static_cast<char16_t>(text[i + 1]));
+        return i + 2;
+    }
+    showHelp();
+    sink.finalCluster(cl);
+    return i + 1;
+}
+
+// Sink: sign(c), copy(c), letterSyllable(consonant, vowel) (the most common syllable: one
+// consonant letter and a vowel letter, no phala, no reph), syllable(cluster, vowel) and
+// finalCluster(cluster) with a ScannedCluster.
+// The text is a small view, taken by value: any indexable run of UTF-16 units with size() (a
+// u16string_view, or a view that widens bytes); text[i] gives a char16_t.
+template <class Text, class Sink>
+void scanLine(const ScanClasses& classes, const KeyIndex& keys, const Text text, Sink& sink,
+              const HelpFn* help) {
+    const std::size_t n = text.size();
+    ScannedCluster cl;
     std::size_t i = 0;
     while (i < n) {
         const char16_t c = static_cast<char16_t>(text[i]);
-        const std::uint8_t cc = classes.of(c);
+        const std::uint8_t cc = classAt(classes, text, i);
         if (cc & ScanClasses::Sign) {
             sink.sign(c);
             ++i;
-            continue;
-        }
-        if (!(cc & ScanClasses::Consonant)) {
+        } else if (!(cc & ScanClasses::Consonant)) {
+            if (c < 128) {  // no surrogate, no escape
+                sink.copy(c);
+                ++i;
+                continue;
+            }
             const std::size_t length = otherCharacterLength(classes, text, i);
             for (std::size_t k = 0; k < length; ++k) sink.copy(static_cast<char16_t>(text[i + k]));
             i += length;
-            continue;
-        }
-        cl.letters.assign(1, c);
-        cl.key = PackedKey();
-        cl.key.push(c);
-        cl.phalas.clear();
-        cl.reph = false;
-        // The end of the line counts as a vowel letter: gathering stops there too.
-        bool vowelNext = false;
-        while (i + 1 < n) {
-            const char16_t x = static_cast<char16_t>(text[i + 1]);
-            const std::uint8_t xc = classes.of(x);
-            if (xc & ScanClasses::Vowel) {
-                vowelNext = true;
-                break;
-            }
-            if (xc == 0 && (classes.othersEndClusters ||
-                            otherCharacterLength(classes, text, i + 1) == 2)) {
-                break;  // as endsCluster
-            }
-            if (cl.letters.size() == 1 && cl.letters[0] == u'r') {
-                cl.reph = true;
-                cl.letters.assign(1, x);
-                cl.key = PackedKey();
-                cl.key.push(x);
-                if (help) (*help)(cl.letters);
-            } else {
-                const PackedKey grown = cl.key.with(x);
-                // A subjoined "t" has no form of its own: it joins the cluster as a letter.
-                if (keys.find(grown) >= 0 || !(xc & ScanClasses::Phala) || x == u't') {
-                    cl.letters.push_back(x);
-                    cl.key = grown;
-                    if (help) (*help)(cl.letters);
-                } else {
-                    cl.phalas.push_back(x);
-                }
-            }
-            ++i;
-        }
-        if (vowelNext) {
-            sink.syllable(cl, static_cast<char16_t>(text[i + 1]));
+        } else if (i + 1 < n && (classAt(classes, text, i + 1) & ScanClasses::Vowel)) {
+            sink.letterSyllable(c, static_cast<char16_t>(text[i + 1]));
             i += 2;
         } else {
-            if (help) (*help)(cl.letters);
-            sink.finalCluster(cl);
-            ++i;
+            i = scanCluster(classes, keys, text, i, sink, cl, help);
         }
     }
 }

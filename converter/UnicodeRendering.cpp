@@ -1,5 +1,7 @@
 #include "UnicodeRendering.h"
 
+#include <algorithm>
+
 #include "FlapLetters.h"
 #include "OdiaNormalForm.h"
 
@@ -49,22 +51,35 @@ void UnicodeForms::build(const KeyIndex& index, const std::vector<std::u16string
                          const ScanClasses& classes) {
     index_ = &index;
     forms_ = &forms;
-    auto formOf = [&](std::u16string_view key) -> std::u16string_view {
+    runs_.clear();
+    rowForms_.clear();
+    for (const std::u16string& form : forms) rowForms_.push_back(runs_.add(form));
+    auto formOf = [&](std::u16string_view key) -> UnitRun {
         const int r = index.find(key);
-        return r >= 0 ? std::u16string_view(forms[r]) : std::u16string_view();
+        return r >= 0 ? rowForms_[static_cast<std::size_t>(r)] : UnitRun{};
     };
     for (char16_t c = 0; c < 128; ++c) {
         const std::u16string one(1, c);
         letters_[c] = formOf(one);
         vowels_[c] = (classes.ascii[c] & ScanClasses::Vowel) != 0;
-        if (vowels_[c]) vowelSigns_[c] = formOf(one + u"matra");
-        if (classes.ascii[c] & ScanClasses::Phala) phalas_[c] = formOf(one + u"phala");
+        vowelSigns_[c] = vowels_[c] ? formOf(one + u"matra") : UnitRun{};
+        phalas_[c] = (classes.ascii[c] & ScanClasses::Phala) ? formOf(one + u"phala") : UnitRun{};
     }
     for (std::size_t k = 0; k < std::size(kTwoCharLetters); ++k) {
         const std::u16string_view key = kTwoCharLetters[k];
-        twoCharLetters_[k] = TwoCharLetter{key[0], key[1], formOf(key)};
+        const int r = index.find(key);
+        twoCharLetters_[k] = TwoCharLetter{key[0], key[1], r >= 0 ? std::u16string_view(forms[r]) : std::u16string_view()};
     }
     reph_ = formOf(u"ref");
+
+    // The flapped letters are consonants of this rendering alone, outside ASCII.
+    constexpr char16_t kFlapLetters[] = {kFlapDaMarker, kFlapDhaMarker};
+    syllables_.build(classes, index, forms.size(), std::u16string_view(kFlapLetters, 2), runs_,
+                     [this](std::u16string_view letters, int row, char16_t vowel, std::u16string& out) {
+                         UnicodeSink sink(*this, out);
+                         sink.wholeSyllable(letters, row, {}, false, vowel);
+                         sink.finish();
+                     });
 }
 
 const std::u16string* UnicodeForms::row(const PackedKey& key) const {
@@ -84,36 +99,42 @@ std::u16string_view UnicodeForms::letterAt(std::u16string_view text, std::size_t
         }
     }
     length = 1;
-    if (c < 128) return letters_[c];
+    if (c < 128) return letter(c);
     if (c == kFlapDaMarker) return kFlapDa;
     if (c == kFlapDhaMarker) return kFlapDha;
     return {};
 }
 
 bool UnicodeSink::endsInConsonant(std::size_t start) const {
-    return out_.size() > start && isConsonantEnd(out_.back());
+    return out_.size() > start && isConsonantEnd(last());
 }
 
 // Adds a letter to the syllable begun at `start`: after a consonant by the virama, else as it
 // stands. A form that brings its virama (a phala, the sign "#") keeps it only after a consonant,
 // so a virama never doubles and never stands alone at the head of a syllable.
+void UnicodeSink::join(std::size_t start, UnitRun form) {
+    if (form.size == 0) return;
+    const bool afterConsonant = endsInConsonant(start);
+    if (runs_.units(form)[0] == kOdiaVirama) {
+        if (!afterConsonant) {
+            ++form.offset;  // the rest of a run is a run too
+            --form.size;
+        }
+    } else if (afterConsonant) {
+        out_.put(kOdiaVirama);
+    }
+    put(form);
+}
+
 void UnicodeSink::join(std::size_t start, std::u16string_view form) {
     if (form.empty()) return;
     const bool afterConsonant = endsInConsonant(start);
     if (form.front() == kOdiaVirama) {
         if (!afterConsonant) form.remove_prefix(1);
     } else if (afterConsonant) {
-        out_.push_back(kOdiaVirama);
+        out_.put(kOdiaVirama);
     }
-    out_ += form;
-}
-
-void UnicodeSink::appendConsonants(std::size_t start, const Cluster& cl) {
-    if (const std::u16string* form = cl.key.valid() ? forms_.row(cl.key) : nullptr) {
-        join(start, *form);
-    } else {
-        appendDecomposition(start, cl.letters);
-    }
+    out_.put(form);
 }
 
 // A cluster without a row: its letters joined by the virama. A character without a Unicode
@@ -123,25 +144,30 @@ void UnicodeSink::appendDecomposition(std::size_t start, std::u16string_view let
         const std::u16string_view form = forms_.letterAt(letters, i, length);
         if (form.empty()) continue;
         if (const char16_t nasal = nasalBefore(form.front())) {
+            char16_t* data = out_.data();
             std::size_t at = out_.size();
-            if (at > start && out_[at - 1] == kOdiaVirama) --at;
-            if (at > start && out_[at - 1] == kNa) out_[at - 1] = nasal;
+            if (at > start && data[at - 1] == kOdiaVirama) --at;
+            if (at > start && data[at - 1] == kNa) data[at - 1] = nasal;
         }
         join(start, form);
     }
 }
 
-void UnicodeSink::sign(char16_t c) {
-    // "w" on its own is the consonant ୱ, and a vowel letter right after it is its vowel sign.
-    const bool vowelOnW = afterW_ && forms_.isVowel(c);
-    afterW_ = c == u'w';
-    // As in the legacy rendering, a sign letter takes the place of a virama before it.
-    if (!out_.empty() && out_.back() == kOdiaVirama) out_.pop_back();
-    out_ += vowelOnW ? forms_.vowelSign(c) : forms_.letter(c);
+std::size_t UnicodeSink::appendCluster(std::u16string_view letters, int row,
+                                       std::u16string_view phalas, bool reph) {
+    afterW_ = false;
+    const std::size_t start = out_.size();
+    if (reph) put(forms_.rephRun());
+    if (row >= 0) {
+        join(start, forms_.formRun(row));
+    } else {
+        appendDecomposition(start, letters);
+    }
+    for (char16_t p : phalas) join(start, forms_.phalaRun(p));
+    return start;
 }
 
-void UnicodeSink::copy(char16_t c) {
-    afterW_ = false;
+void UnicodeSink::copyOther(char16_t c) {
     if (literalNext_) {
         literalNext_ = false;
     } else if (c == kLiteralMarker) {
@@ -152,41 +178,41 @@ void UnicodeSink::copy(char16_t c) {
     } else if (odiaDigits_ && c >= u'0' && c <= u'9') {
         c = static_cast<char16_t>(u'\u0B66' + (c - u'0'));
     }
-    out_.push_back(c);
+    out_.put(c);
     // Odia digits take no part in the normal form.
     if (c >= u'\u0B00' && c <= u'\u0B7F' && !(c >= u'\u0B66' && c <= u'\u0B6F')) copiedOdia_ = true;
 }
 
-void UnicodeSink::syllable(const Cluster& cl, char16_t vowel) {
-    afterW_ = false;
-    const std::size_t start = out_.size();
-    if (cl.reph) out_ += forms_.reph();
-    appendConsonants(start, cl);
-    for (char16_t p : cl.phalas) join(start, forms_.phala(p));
+void UnicodeSink::wholeLetterSyllable(char16_t consonant, char16_t vowel) {
+    const std::u16string_view letters(&consonant, 1);
+    wholeSyllable(letters, forms_.rowOf(PackedKey(letters)), {}, false, vowel);
+}
+
+void UnicodeSink::wholeSyllable(std::u16string_view letters, int row, std::u16string_view phalas,
+                                bool reph, char16_t vowel) {
+    const std::size_t start = appendCluster(letters, row, phalas, reph);
     // The vowel replaces a virama the consonants ended with (after "#", or a bare reph).
-    if (out_.size() > start && out_.back() == kOdiaVirama) out_.pop_back();
+    if (out_.size() > start && last() == kOdiaVirama) out_.pop();
     // With no consonant to carry it (a cluster of signs or of "~"), the vowel is its letter.
-    out_ += endsInConsonant(start) ? forms_.vowelSign(vowel) : forms_.letter(vowel);
+    put(endsInConsonant(start) ? forms_.vowelSignRun(vowel) : forms_.letterRun(vowel));
 }
 
 // A cluster that no vowel follows (at the end of the line, or before a character that is no
 // letter): the whole cluster, reph and phalas included, closed by the virama, so that every
 // letter typed shows.
-void UnicodeSink::finalCluster(const Cluster& cl) {
-    afterW_ = false;
-    const std::size_t start = out_.size();
-    if (cl.reph) out_ += forms_.reph();
-    appendConsonants(start, cl);
-    for (char16_t p : cl.phalas) join(start, forms_.phala(p));
-    if (endsInConsonant(start)) out_.push_back(kOdiaVirama);
+void UnicodeSink::wholeFinalCluster(std::u16string_view letters, int row,
+                                    std::u16string_view phalas, bool reph) {
+    const std::size_t start = appendCluster(letters, row, phalas, reph);
+    if (endsInConsonant(start)) out_.put(kOdiaVirama);
 }
 
 void UnicodeSink::finish() {
+    std::u16string& text = out_.finish();
     // What the rendering writes itself is NFC as written; only copied Odia can unsettle it.
     if (!copiedOdia_) return;
-    decomposeOdia(out_);
-    dropStrayViramas(out_);
-    composeOdia(out_);
+    decomposeOdia(text);
+    dropStrayViramas(text);
+    composeOdia(text);
 }
 
 }  // namespace tamberlo

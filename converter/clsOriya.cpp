@@ -1,9 +1,13 @@
 #include "clsOriya.h"
 
 #include <algorithm>
-#include <cstring>
 #include <new>
 #include <optional>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "FlapLetters.h"
 #include "GlyphTable.h"
@@ -57,28 +61,32 @@ void clsOriya::init() {
         if (inList(VowelList_, c)) classes_.ascii[c] |= ScanClasses::Vowel;
         if (inList(PhalaList_, c)) classes_.ascii[c] |= ScanClasses::Phala;
     }
+    runs_.clear();
+    rowGlyphs_.clear();
+    for (const GlyphString& glyphs : GlyphValues_) rowGlyphs_.push_back(runs_.add(glyphs));
     for (char16_t c = 0; c < 128; ++c) {
         bool found = false;
         if (classes_.ascii[c] & ScanClasses::Vowel) {
-            vowelSigns_[c] = getKeyChar(std::u16string(1, c) + u"matra", found);
-            signHasPlaceholder_[c] = vowelSigns_[c].find(kPlaceholder) != GlyphString::npos;
+            const GlyphString sign = getKeyChar(std::u16string(1, c) + u"matra", found);
+            vowelSigns_[c] = runs_.add(sign);
+            signHasPlaceholder_[c] = sign.find(kPlaceholder) != GlyphString::npos;
         }
         found = false;
         if (classes_.ascii[c] & ScanClasses::Phala) {
-            phalaGlyphs_[c] = getKeyChar(std::u16string(1, c) + u"phala", found);
+            phalaGlyphs_[c] = runs_.add(getKeyChar(std::u16string(1, c) + u"phala", found));
         }
     }
     for (char16_t c = 0; c < 128; ++c) {
         if (!(classes_.ascii[c] & ScanClasses::Sign)) continue;
         const int row = index_.find(std::u16string_view(&c, 1));
-        if (row >= 0) signGlyphs_[c] = GlyphValues_[row];
+        if (row >= 0) signGlyphs_[c] = rowGlyphs_[static_cast<std::size_t>(row)];
     }
     bool found = false;
-    reph_ = getKeyChar(u"ref", found);
+    reph_ = runs_.add(getKeyChar(u"ref", found));
     found = false;
-    hasanta_ = getKeyChar(u"hasanta", found);
+    hasanta_ = runs_.add(getKeyChar(u"hasanta", found));
 
-    buildLetterSyllables();
+    buildSyllables();
 
     unicodeClasses_ = classes_;
     unicodeClasses_.extraConsonants = {kFlapDaMarker, kFlapDhaMarker};
@@ -114,16 +122,6 @@ void clsOriya::appendDecomposition(std::u16string_view key, GlyphString& out) co
     }
 }
 
-// getKeyChar for a key the scan built, with a cleared found flag.
-std::u16string_view clsOriya::keyGlyph(const PackedKey& key, std::u16string_view text,
-                                       GlyphString& scratch) const {
-    const int row = key.valid() ? index_.find(key) : -1;
-    if (row >= 0) return GlyphValues_[static_cast<std::size_t>(row)];
-    scratch.clear();
-    if (text.size() >= 2) appendDecomposition(text, scratch);
-    return scratch;
-}
-
 std::u16string clsOriya::normalise(std::u16string_view intext) const {
     std::u16string line(intext);
     normaliser_.apply(line);
@@ -135,103 +133,95 @@ std::span<const NormalisationStep> clsOriya::normalisationSteps(Rendering render
     return kNormalisationSteps;
 }
 
-// Writes the glyphs into `out` through a pointer: `out` is kept longer than what was written
-// (the room for the next glyphs) and cut to size by finish().
+// The legacy rendering, written through a UnitWriter.
 struct clsOriya::LegacySink {
-    LegacySink(const clsOriya& conv, GlyphString& out, std::size_t expected) : conv(conv), out(out) {
-        out.resize(std::max<std::size_t>(expected, 16));
-    }
+    LegacySink(const clsOriya& conv, GlyphString& out, std::size_t expected)
+        : conv(conv), out(out, expected) {}
 
     const clsOriya& conv;
-    GlyphString& out;
-    std::size_t size = 0;  // units written
+    UnitWriter out;
     GlyphString scratch;
 
-    void room(std::size_t more) {
-        if (size + more > out.size()) out.resize(std::max(out.size() * 2, size + more));
-    }
-    void put(char16_t c) {
-        room(1);
-        out.data()[size++] = c;
-    }
-    void put(std::u16string_view glyphs) {
-        room(glyphs.size());
-        char16_t* o = out.data() + size;
-        // Nearly always one to three units: copied without a loop's set-up.
-        switch (glyphs.size()) {
-        case 3: o[2] = glyphs[2]; [[fallthrough]];
-        case 2: o[1] = glyphs[1]; [[fallthrough]];
-        case 1: o[0] = glyphs[0]; [[fallthrough]];
-        case 0: break;
-        default: std::memcpy(o, glyphs.data(), glyphs.size() * sizeof(char16_t));
-        }
-        size += glyphs.size();
-    }
-    void finish() { out.resize(size); }
+    [[gnu::always_inline]] void put(UnitRun glyphs) { out.put(conv.runs_, glyphs); }
+    void finish() { out.finish(); }
 
-    void sign(char16_t c) {
-        if (size > 0 && out[size - 1] == kHasanta) --size;
+    [[gnu::always_inline]] void sign(char16_t c) {
+        if (out.size() > 0 && out.data()[out.size() - 1] == kHasanta) out.pop();
         if (c < 128) put(conv.signGlyphs_[c]);  // sign letters are ASCII
     }
-    void copy(char16_t c) { put(c); }
-    void appendPhalas(const Cluster& cl) {
-        for (char16_t p : cl.phalas) put(conv.phalaGlyphs_[p]);
+    [[gnu::always_inline]] void copy(char16_t c) { out.put(c); }
+    void appendPhalas(const ScannedCluster& cl) {
+        for (char16_t p : cl.phalas.view()) put(conv.phalaGlyphs_[p]);
     }
-    void syllable(const Cluster& cl, char16_t vowel) {
-        if (cl.letters.size() == 1 && cl.phalas.empty() && !cl.reph && cl.letters[0] < 128 &&
-            !conv.letterSyllables_.empty()) {
-            const std::uint8_t consonant = conv.consonantSlot_[cl.letters[0]];
-            const std::uint8_t v = conv.vowelSlot_[vowel];
-            if (consonant != kNoSlot && v != kNoSlot) {
-                put(conv.letterSyllables_[consonant * conv.vowelCount_ + v]);
+    // The glyphs of the cluster's letters: its row's, or its letters' decomposition.
+    void appendCluster(const ScannedCluster& cl) {
+        if (cl.row >= 0) {
+            put(conv.rowGlyphs_[static_cast<std::size_t>(cl.row)]);
+        } else if (cl.letters.size() >= 2) {
+            scratch.clear();
+            conv.appendDecomposition(cl.letters.view(), scratch);
+            out.put(scratch);
+        }
+    }
+    [[gnu::always_inline]] void letterSyllable(char16_t consonant, char16_t vowel) {
+        const UnitRun glyphs = conv.syllables_.findLetter(consonant, vowel);
+        if (SyllableTable::holds(glyphs)) {
+            put(glyphs);
+            return;
+        }
+        writeLetterSyllable(consonant, vowel);
+    }
+    [[gnu::noinline]] void writeLetterSyllable(char16_t consonant, char16_t vowel) {
+        ScannedCluster cl;
+        cl.letters.assign(consonant);
+        cl.key.push(consonant);
+        cl.row = conv.index_.find(cl.key);
+        writeSyllable(cl, vowel);
+    }
+    [[gnu::always_inline]] void syllable(const ScannedCluster& cl, char16_t vowel) {
+        if (!cl.reph && cl.phalas.empty()) {
+            const UnitRun glyphs = conv.syllables_.find(cl.row, vowel);
+            if (SyllableTable::holds(glyphs)) {
+                put(glyphs);
                 return;
             }
         }
-        const GlyphString& sign = conv.vowelSigns_[vowel];
-        const std::u16string_view cluster = conv.keyGlyph(cl.key, cl.letters, scratch);
+        writeSyllable(cl, vowel);
+    }
+    // A syllable the general way, as the table holds it too.
+    [[gnu::noinline]] void writeSyllable(const ScannedCluster& cl, char16_t vowel) {
+        const UnitRun sign = conv.vowelSigns_[vowel];
         if (conv.signHasPlaceholder_[vowel]) {
-            for (char16_t g : sign) {
-                if (g == kPlaceholder) put(cluster); else put(g);
+            for (char16_t g : conv.runs_.view(sign)) {
+                if (g == kPlaceholder) appendCluster(cl); else out.put(g);
             }
             appendPhalas(cl);
         } else {
-            put(cluster);
+            appendCluster(cl);
             appendPhalas(cl);
             put(sign);
         }
         if (cl.reph) put(conv.reph_);
     }
-    void finalCluster(const Cluster& cl) {
-        put(conv.keyGlyph(cl.key, cl.letters, scratch));
+    void finalCluster(const ScannedCluster& cl) {
+        appendCluster(cl);
         put(conv.hasanta_);
     }
 };
 
-void clsOriya::buildLetterSyllables() {
-    letterSyllables_.clear();
-    std::uint8_t consonants = 0;
-    std::uint8_t vowels = 0;
-    for (char16_t c = 0; c < 128; ++c) {
-        consonantSlot_[c] = (classes_.ascii[c] & ScanClasses::Consonant) ? consonants++ : kNoSlot;
-        vowelSlot_[c] = (classes_.ascii[c] & ScanClasses::Vowel) ? vowels++ : kNoSlot;
-    }
-    vowelCount_ = vowels;
-    // Written by the rendering itself (the table is still empty, so it takes the general way).
-    std::vector<GlyphString> syllables(std::size_t{consonants} * vowels);
-    for (char16_t c = 0; c < 128; ++c) {
-        if (consonantSlot_[c] == kNoSlot) continue;
-        Cluster cl;
-        cl.letters.assign(1, c);
-        cl.key.push(c);
-        for (char16_t v = 0; v < 128; ++v) {
-            if (vowelSlot_[v] == kNoSlot) continue;
-            GlyphString& glyphs = syllables[consonantSlot_[c] * vowelCount_ + vowelSlot_[v]];
-            LegacySink sink(*this, glyphs, 0);
-            sink.syllable(cl, v);
-            sink.finish();
-        }
-    }
-    letterSyllables_ = std::move(syllables);
+void clsOriya::buildSyllables() {
+    syllables_.build(classes_, index_, GlyphValues_.size(), classes_.extraConsonants, runs_,
+                     [this](std::u16string_view letters, int row, char16_t vowel, GlyphString& out) {
+                         ScannedCluster cl;
+                         for (char16_t c : letters) {
+                             cl.letters.push_back(c);
+                             cl.key.push(c);
+                         }
+                         cl.row = row;
+                         LegacySink sink(*this, out, 0);
+                         sink.writeSyllable(cl, vowel);
+                         sink.finish();
+                     });
 }
 
 namespace {
@@ -270,6 +260,88 @@ private:
     std::u16string own_;
 };
 
+// A line the normaliser left as bytes, read as the characters they stand for.
+struct WidenedBytes {
+    std::string_view bytes;
+    const Normaliser& normaliser;
+    std::size_t size() const { return bytes.size(); }
+    char16_t operator[](std::size_t i) const {
+        return normaliser.wide(static_cast<unsigned char>(bytes[i]));
+    }
+};
+
+// The same when every byte is ASCII, as it nearly always is.
+struct AsciiBytes {
+    static constexpr bool kAllAscii = true;
+    const char* bytes;
+    std::size_t count;
+    std::size_t size() const { return count; }
+    char16_t operator[](std::size_t i) const { return static_cast<unsigned char>(bytes[i]); }
+};
+
+// Whether every byte is ASCII.
+bool allAscii(std::string_view bytes) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= bytes.size(); i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
+        if (_mm_movemask_epi8(x) != 0) return false;
+    }
+#endif
+    unsigned char high = 0;
+    for (; i < bytes.size(); ++i) high |= static_cast<unsigned char>(bytes[i]);
+    return high < 0x80;
+}
+
+// Whether the text holds a colon (lines are short and seldom hold one).
+bool holdsColon(std::u16string_view text) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i colon = _mm_set1_epi16(static_cast<short>(u':'));
+    for (; i + 8 <= text.size(); i += 8) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(x, colon)) != 0) return true;
+    }
+#endif
+    for (; i < text.size(); ++i) {
+        if (text[i] == u':') return true;
+    }
+    return false;
+}
+
+// Scans the normaliser's bytes into a renderer.
+template <class Sink>
+void scanBytes(const ScanClasses& classes, const KeyIndex& keys, std::string_view bytes,
+               const Normaliser& normaliser, Sink& sink) {
+    if (allAscii(bytes)) {
+        scanLine(classes, keys, AsciiBytes{bytes.data(), bytes.size()}, sink, nullptr);
+    } else {
+        scanLine(classes, keys, WidenedBytes{bytes, normaliser}, sink, nullptr);
+    }
+}
+
+// A listener behind the renderers' interface: the scan's clusters handed on as Cluster.
+class ListenerSink {
+public:
+    explicit ListenerSink(ScanListener& listener) : listener_(listener) {}
+    void sign(char16_t c) { listener_.sign(c); }
+    void copy(char16_t c) { listener_.copy(c); }
+    void letterSyllable(char16_t consonant, char16_t vowel) {
+        cluster_.letters.assign(1, consonant);
+        cluster_.key = PackedKey();
+        cluster_.key.push(consonant);
+        cluster_.phalas.clear();
+        cluster_.reph = false;
+        listener_.syllable(cluster_, vowel);
+    }
+    void syllable(const ScannedCluster& cl, char16_t vowel) { listener_.syllable(cl.toCluster(), vowel); }
+    void finalCluster(const ScannedCluster& cl) { listener_.finalCluster(cl.toCluster()); }
+
+private:
+    ScanListener& listener_;
+    Cluster cluster_;
+};
+
 }  // namespace
 
 template <class Sink>
@@ -277,16 +349,34 @@ void clsOriya::convertLine(Rendering rendering, std::u16string_view intext, Sink
                            const HelpFn* help) const {
     const bool unicode = rendering == Rendering::Unicode;
     const Normaliser& normaliser = unicode ? unicodeNormaliser_ : normaliser_;
+    const ScanClasses& classes = unicode ? unicodeClasses_ : classes_;
+    // Marking changes only a colon or a character outside ASCII, which the ASCII path refuses:
+    // a line without a colon goes to it as it stands.
+    const bool marked = unicode && holdsColon(intext);
+    // The renderers scan the normaliser's bytes where they lie. A listener (a ShowHelp one, or
+    // one watching the events) might convert in turn and so overwrite them: for those the
+    // bytes are copied out first.
+    const bool direct = !help && !std::is_same_v<Sink, ListenerSink>;
+    std::optional<std::string_view> ascii;
+    if (!marked) {
+        ascii = normaliser.applyToAscii(intext);
+        if (ascii && direct) {
+            scanBytes(classes, index_, *ascii, normaliser, sink);
+            return;
+        }
+    }
     ScratchLine scratch;
     std::u16string& line = scratch.text();
     std::u16string_view input = intext;
-    // Marking changes only a colon or a character outside ASCII, which the ASCII path refuses.
-    if (unicode && intext.find(u':') != std::u16string_view::npos) {
+    if (marked) {
         markUnicodeInput(intext, line);
         input = line;
-    }
-    std::optional<std::string_view> ascii = normaliser.applyToAscii(input);
-    if (!ascii && unicode && input.data() == intext.data()) {
+        ascii = normaliser.applyToAscii(input);
+        if (ascii && direct) {
+            scanBytes(classes, index_, *ascii, normaliser, sink);
+            return;
+        }
+    } else if (!ascii && unicode) {
         markUnicodeInput(intext, line);
         input = line;
     }
@@ -309,7 +399,7 @@ void clsOriya::convertLine(Rendering rendering, std::u16string_view intext, Sink
         if (input.data() != line.data()) line.assign(input);
         normaliser.apply(line);
     }
-    scanLine(unicode ? unicodeClasses_ : classes_, index_, std::u16string_view(line), sink, help);
+    scanLine(classes, index_, std::u16string_view(line), sink, help);
 }
 
 GlyphString clsOriya::romanToOdia(std::u16string_view intext) const {
@@ -338,8 +428,7 @@ void clsOriya::romanToOdia(std::u16string_view intext, GlyphString& out) const {
 void clsOriya::romanToUnicode(std::u16string_view intext, std::u16string& out) const {
     out.clear();
     try {
-        out.reserve(intext.size() + intext.size() / 2);
-        UnicodeSink sink(unicodeForms_, out, odiaDigits_);
+        UnicodeSink sink(unicodeForms_, out, odiaDigits_, intext.size() + intext.size() / 2);
         convertLine(Rendering::Unicode, intext, sink, nullptr);
         sink.finish();
     } catch (const std::bad_alloc&) {
@@ -349,7 +438,8 @@ void clsOriya::romanToUnicode(std::u16string_view intext, std::u16string& out) c
 
 void clsOriya::scanEvents(Rendering rendering, std::u16string_view intext,
                           ScanListener& listener) const {
-    convertLine(rendering, intext, listener, nullptr);
+    ListenerSink sink(listener);
+    convertLine(rendering, intext, sink, nullptr);
 }
 
 int clsOriya::subscribeShowHelp(ShowHelpListener listener) {

@@ -14,7 +14,9 @@
 #include "KeyIndex.h"
 #include "LineScanner.h"
 #include "Normalisation.h"
+#include "SyllableTable.h"
 #include "UnicodeRendering.h"
+#include "UnitWriter.h"
 
 namespace tamberlo {
 
@@ -85,11 +87,7 @@ private:
 
     void AddGlyph(std::u16string_view key, GlyphString glyph, std::u16string_view unicode);
     void BuildGlyphTable();
-    void buildLetterSyllables();
-    // The glyphs of a cluster's key: its row's, or its letters' decomposition written into
-    // `scratch` (empty for a single letter without a row).
-    std::u16string_view keyGlyph(const PackedKey& key, std::u16string_view text,
-                                 GlyphString& scratch) const;
+    void buildSyllables();
     void appendDecomposition(std::u16string_view key, GlyphString& out) const;
     void raiseShowHelp(const std::u16string& sChar) const;
 
@@ -103,20 +101,18 @@ private:
     KeyIndex index_;
     Normaliser normaliser_;
     ScanClasses classes_;
-    // Fixed lookups the scan makes again and again, resolved once in init.
-    GlyphString vowelSigns_[128];
+    // Fixed lookups the scan makes again and again, resolved once in init, their glyphs kept
+    // as runs that the legacy rendering copies as whole blocks.
+    UnitRuns runs_;
+    std::vector<UnitRun> rowGlyphs_;  // each row's glyphs, by row
+    UnitRun vowelSigns_[128] = {};
     bool signHasPlaceholder_[128] = {};
-    GlyphString signGlyphs_[128];  // a sign letter on its own
-    GlyphString phalaGlyphs_[128];
-    GlyphString reph_;
-    GlyphString hasanta_;
-    // The glyphs of every syllable of one consonant letter and a vowel letter (no phala, no
-    // reph), the most common case, as the legacy rendering writes them.
-    static constexpr std::uint8_t kNoSlot = 0xFF;
-    std::uint8_t consonantSlot_[128] = {};
-    std::uint8_t vowelSlot_[128] = {};
-    std::size_t vowelCount_ = 0;
-    std::vector<GlyphString> letterSyllables_;
+    UnitRun signGlyphs_[128] = {};  // a sign letter on its own
+    UnitRun phalaGlyphs_[128] = {};
+    UnitRun reph_;
+    UnitRun hasanta_;
+    // The syllables of a cluster with a row, no phala and no reph, and a vowel letter.
+    SyllableTable syllables_;
 
     // The Unicode rendering reads the flapped letters as consonants (see FlapLetters.h).
     Normaliser unicodeNormaliser_;

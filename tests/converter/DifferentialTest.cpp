@@ -56,11 +56,43 @@ protected:
 
 TEST_F(DifferentialTest, EngineEqualsTheReferenceOnRandomLines) {
     std::mt19937 rng(4711);
+    // The overloads that write into the caller's string, one string kept for every line (so it
+    // often holds a longer line before), must give the same.
+    tamberlo::GlyphString legacyInto;
+    std::u16string unicodeInto;
     for (int n = 0; n < 40000; ++n) {
         const std::u16string line = randomLine(rng, n % 10 == 0 ? 60 : 12);
-        ASSERT_EQ(hexCodes(conv.romanToOdia(line)), hexCodes(reference::romanToOdia(conv, line)))
+        const tamberlo::GlyphString legacy = conv.romanToOdia(line);
+        const std::u16string unicode = conv.romanToUnicode(line);
+        ASSERT_EQ(hexCodes(legacy), hexCodes(reference::romanToOdia(conv, line))) << escaped(line);
+        ASSERT_EQ(escaped(unicode), escaped(unicodeReference->romanToUnicode(line))) << escaped(line);
+        conv.romanToOdia(line, legacyInto);
+        conv.romanToUnicode(line, unicodeInto);
+        ASSERT_EQ(hexCodes(legacyInto), hexCodes(legacy)) << escaped(line);
+        ASSERT_EQ(escaped(unicodeInto), escaped(unicode)) << escaped(line);
+    }
+}
+
+// Clusters longer than the scan keeps in place (many letters the legacy rendering reads as one
+// cluster, many phalas, a chain of reph letters), and syllables of the flapped letters.
+TEST_F(DifferentialTest, EngineEqualsTheReferenceOnLongClustersAndFlapLetters) {
+    const std::u16string lines[] = {
+        u"k1234567890123456789a",
+        u"k12345678901234567890",
+        u"k.........................ka",
+        u"kwwwwwwwwwwwwa",
+        u"kwywywywywywyr",
+        u"rrrrrrrrrrrrrrka",
+        u"rkwywrwywrwywrwya",
+        u"ndhwyrlmbBndhwyrlmbBa",
+        u"o.Diaa pa.Dhibaa ba.DhiAa .D .Dh D.a Dh.i .Dwa .Dya",
+        u"\uFDD0a \uFDD1i",
+        u"kShetra ChhaaTa dushTa prakRiti swaadhiina",
+    };
+    for (const std::u16string& line : lines) {
+        EXPECT_EQ(hexCodes(conv.romanToOdia(line)), hexCodes(reference::romanToOdia(conv, line)))
             << escaped(line);
-        ASSERT_EQ(escaped(conv.romanToUnicode(line)), escaped(unicodeReference->romanToUnicode(line)))
+        EXPECT_EQ(escaped(conv.romanToUnicode(line)), escaped(unicodeReference->romanToUnicode(line)))
             << escaped(line);
     }
 }

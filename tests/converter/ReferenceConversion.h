@@ -1,7 +1,7 @@
 // The conversion done the plain way, as the reference the engine's fast paths are checked
 // against: the normalisation steps applied one by one with std::u16string::find, then a scan
 // that looks every key up by its letters through getKeyChar. Nothing is precomputed but the
-// glyph table itself.
+// glyph table itself. The Unicode rendering has its own plain writer here as well.
 #pragma once
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "KeyIndex.h"
 #include "LineScanner.h"
 #include "Normalisation.h"
+#include "OdiaNormalForm.h"
 #include "UnicodeRendering.h"
 #include "clsOriya.h"
 
@@ -147,7 +148,116 @@ inline tamberlo::GlyphString romanToOdia(const tamberlo::clsOriya& conv, std::u1
     return rendering.out;
 }
 
-// The Unicode rendering's own writer, driven by the plain scan.
+// The Unicode rendering written plainly, with string appends and the forms looked up by the
+// cluster's letters: the rules of UnicodeRendering.h read straight, so that the engine's writer
+// is checked against them and not against itself.
+class UnicodeWriter {
+public:
+    UnicodeWriter(const tamberlo::UnicodeForms& forms, bool odiaDigits) : forms_(forms), odiaDigits_(odiaDigits) {}
+
+    std::u16string out;
+
+    void sign(char16_t c) {
+        const bool vowelOnW = afterW_ && forms_.isVowel(c);
+        afterW_ = c == u'w';
+        if (!out.empty() && out.back() == tamberlo::kOdiaVirama) out.pop_back();
+        out += vowelOnW ? forms_.vowelSign(c) : forms_.letter(c);
+    }
+    void copy(char16_t c) {
+        afterW_ = false;
+        if (literalNext_) {
+            literalNext_ = false;
+        } else if (c == tamberlo::kLiteralMarker) {
+            literalNext_ = true;
+            return;
+        } else if (c == tamberlo::kColonMarker) {
+            c = u':';
+        } else if (odiaDigits_ && c >= u'0' && c <= u'9') {
+            c = static_cast<char16_t>(u'\u0B66' + (c - u'0'));
+        }
+        out.push_back(c);
+        if (c >= u'\u0B00' && c <= u'\u0B7F' && !(c >= u'\u0B66' && c <= u'\u0B6F')) copiedOdia_ = true;
+    }
+    void syllable(const tamberlo::Cluster& cl, char16_t vowel) {
+        afterW_ = false;
+        const std::size_t start = out.size();
+        if (cl.reph) out += forms_.reph();
+        consonants(start, cl);
+        for (char16_t p : cl.phalas) join(start, forms_.phala(p));
+        if (out.size() > start && out.back() == tamberlo::kOdiaVirama) out.pop_back();
+        out += endsInConsonant(start) ? forms_.vowelSign(vowel) : forms_.letter(vowel);
+    }
+    void finalCluster(const tamberlo::Cluster& cl) {
+        afterW_ = false;
+        const std::size_t start = out.size();
+        if (cl.reph) out += forms_.reph();
+        consonants(start, cl);
+        for (char16_t p : cl.phalas) join(start, forms_.phala(p));
+        if (endsInConsonant(start)) out.push_back(tamberlo::kOdiaVirama);
+    }
+    void finish() {
+        if (!copiedOdia_) return;
+        tamberlo::decomposeOdia(out);
+        std::u16string kept;
+        for (std::size_t r = 0; r < out.size(); ++r) {
+            if (out[r] == tamberlo::kOdiaVirama && r + 1 < out.size() &&
+                (out[r + 1] == tamberlo::kOdiaVirama || tamberlo::isOdiaVowelSign(out[r + 1]))) {
+                continue;
+            }
+            kept.push_back(out[r]);
+        }
+        out = kept;
+        tamberlo::composeOdia(out);
+    }
+
+private:
+    static bool isConsonantEnd(char16_t c) {
+        return (c >= u'\u0B15' && c <= u'\u0B39') || c == tamberlo::kOdiaNukta || c == u'\u0B5F' ||
+               c == u'\u0B71';
+    }
+    static char16_t nasalBefore(char16_t c) {
+        if (c >= u'\u0B15' && c <= u'\u0B18') return u'\u0B19';
+        if (c >= u'\u0B1A' && c <= u'\u0B1D') return u'\u0B1E';
+        if (c >= u'\u0B1F' && c <= u'\u0B22') return u'\u0B23';
+        return 0;
+    }
+    bool endsInConsonant(std::size_t start) const { return out.size() > start && isConsonantEnd(out.back()); }
+    void join(std::size_t start, std::u16string_view form) {
+        if (form.empty()) return;
+        const bool afterConsonant = endsInConsonant(start);
+        if (form.front() == tamberlo::kOdiaVirama) {
+            if (!afterConsonant) form.remove_prefix(1);
+        } else if (afterConsonant) {
+            out.push_back(tamberlo::kOdiaVirama);
+        }
+        out += form;
+    }
+    void consonants(std::size_t start, const tamberlo::Cluster& cl) {
+        if (const std::u16string* form = cl.key.valid() ? forms_.row(cl.key) : nullptr) {
+            join(start, *form);
+            return;
+        }
+        const std::u16string_view letters = cl.letters;
+        for (std::size_t i = 0, length = 1; i < letters.size(); i += length) {
+            const std::u16string_view form = forms_.letterAt(letters, i, length);
+            if (form.empty()) continue;
+            if (const char16_t nasal = nasalBefore(form.front())) {
+                std::size_t at = out.size();
+                if (at > start && out[at - 1] == tamberlo::kOdiaVirama) --at;
+                if (at > start && out[at - 1] == u'\u0B28') out[at - 1] = nasal;
+            }
+            join(start, form);
+        }
+    }
+
+    const tamberlo::UnicodeForms& forms_;
+    bool odiaDigits_;
+    bool afterW_ = false;
+    bool literalNext_ = false;
+    bool copiedOdia_ = false;
+};
+
+// The Unicode rendering: the plain normalisation and scan into the plain writer.
 class UnicodeReference {
 public:
     explicit UnicodeReference(const tamberlo::clsOriya& conv) : conv_(conv) {
@@ -164,11 +274,10 @@ public:
         std::u16string line;
         tamberlo::markUnicodeInput(input, line);
         normalise(tamberlo::unicodeNormalisationSteps(), line);
-        std::u16string out;
-        tamberlo::UnicodeSink sink(forms_, out, conv_.odiaDigits());
-        scan(conv_, true, line, sink);
-        sink.finish();
-        return out;
+        UnicodeWriter writer(forms_, conv_.odiaDigits());
+        scan(conv_, true, line, writer);
+        writer.finish();
+        return writer.out;
     }
 
 private:

@@ -1,0 +1,103 @@
+// Writing converted text fast: the renderers' short runs of units (glyph codes, Unicode forms)
+// kept in one padded buffer, and a writer that copies them through a pointer.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tamberlo {
+
+// A run kept in UnitRuns: where it starts there and how many units it has.
+struct UnitRun {
+    std::uint32_t offset = 0;
+    std::uint32_t size = 0;
+};
+
+// Runs of units kept one after another, with kBlock spare units after the last, so that any
+// run can be read as one block of kBlock units whatever its length.
+class UnitRuns {
+public:
+    static constexpr std::size_t kBlock = 8;
+
+    UnitRun add(std::u16string_view units) {
+        if (!units_.empty()) units_.erase(units_.end() - kBlock, units_.end());
+        const UnitRun run{static_cast<std::uint32_t>(units_.size()),
+                          static_cast<std::uint32_t>(units.size())};
+        units_.insert(units_.end(), units.begin(), units.end());
+        units_.insert(units_.end(), kBlock, u'\0');
+        return run;
+    }
+    void clear() { units_.clear(); }
+    const char16_t* units(UnitRun run) const { return units_.data() + run.offset; }
+    std::u16string_view view(UnitRun run) const { return {units(run), run.size}; }
+
+private:
+    std::vector<char16_t> units_;
+};
+
+// Writes units after what a string holds, through a pointer: the string is kept longer than
+// what was written (the room for what comes next) and cut to size by finish(). The writing is
+// inlined always: it is the inner loop of every rendering.
+class UnitWriter {
+public:
+    UnitWriter(std::u16string& out, std::size_t expected) : out_(out), size_(out.size()) {
+        out_.resize(size_ + std::max(expected, 2 * UnitRuns::kBlock));
+        data_ = out_.data();
+        capacity_ = out_.size();
+    }
+    UnitWriter(const UnitWriter&) = delete;
+    UnitWriter& operator=(const UnitWriter&) = delete;
+
+    [[gnu::always_inline]] void put(char16_t c) {
+        room(1);
+        data_[size_++] = c;
+    }
+    void put(std::u16string_view units) {
+        if (units.empty()) return;  // an empty view may have no data to copy from
+        room(units.size());
+        std::memcpy(data_ + size_, units.data(), units.size() * sizeof(char16_t));
+        size_ += units.size();
+    }
+    // A run of `runs`: a short one is copied as a whole block, past its end.
+    [[gnu::always_inline]] void put(const UnitRuns& runs, UnitRun run) {
+        if (run.size <= UnitRuns::kBlock) {
+            room(UnitRuns::kBlock);
+            std::memcpy(data_ + size_, runs.units(run), UnitRuns::kBlock * sizeof(char16_t));
+        } else {
+            room(run.size);
+            std::memcpy(data_ + size_, runs.units(run), run.size * sizeof(char16_t));
+        }
+        size_ += run.size;
+    }
+
+    std::size_t size() const { return size_; }
+    // The units written (the string's own before them included).
+    char16_t* data() { return data_; }
+    const char16_t* data() const { return data_; }
+    // Forgets the last unit written.
+    void pop() { --size_; }
+    // Cuts the string to what was written, and gives it.
+    std::u16string& finish() {
+        out_.resize(size_);
+        return out_;
+    }
+
+private:
+    [[gnu::always_inline]] void room(std::size_t more) {
+        if (size_ + more > capacity_) grow(more);
+    }
+    // Out of line, so that the writing stays small enough to inline.
+    void grow(std::size_t more);
+
+    std::u16string& out_;
+    char16_t* data_;
+    std::size_t capacity_;
+    std::size_t size_;
+};
+
+}  // namespace tamberlo
