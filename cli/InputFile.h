@@ -57,6 +57,7 @@ private:
     std::size_t start_ = 0;  // the next line's first byte
     std::size_t searched_ = 0;  // bytes from start_ on that hold no LF
     std::size_t end_ = 0;    // end of the bytes read
+    std::size_t asciiTo_ = 0;  // bytes from start_ up to here are ASCII; then end_ or another
     bool atEnd_ = false;
     bool firstLine_ = true;
     bool decided_ = false;
