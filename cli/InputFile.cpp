@@ -209,12 +209,16 @@ bool InputLines::decideEncoding(std::size_t from) {
 
 void decodeLine(std::string_view bytes, TextEncoding encoding, std::u16string& out) {
     out.resize(bytes.size());  // never more units than bytes
+    out.resize(decodeLineInto(bytes, encoding, out.data()));
+}
+
+std::size_t decodeLineInto(std::string_view bytes, TextEncoding encoding, char16_t* out) {
     // An ASCII line, as nearly every line is, reads the same in both encodings: plain
     // widening; so does the ASCII start of any line.
     const std::size_t ascii = asciiPrefix(bytes.data(), bytes.size());
-    widenAscii(bytes.data(), ascii, out.data());
-    if (ascii == bytes.size()) return;
-    char16_t* o = out.data() + ascii;
+    widenAscii(bytes.data(), ascii, out);
+    if (ascii == bytes.size()) return ascii;
+    char16_t* o = out + ascii;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + ascii;
     const auto* const end = reinterpret_cast<const unsigned char*>(bytes.data()) + bytes.size();
     if (encoding == TextEncoding::Windows1252) {
@@ -251,7 +255,7 @@ void decodeLine(std::string_view bytes, TextEncoding encoding, std::u16string& o
             }
         }
     }
-    out.resize(static_cast<std::size_t>(o - out.data()));
+    return static_cast<std::size_t>(o - out);
 }
 
 std::u16string decodeInput(std::string_view bytes) {
