@@ -66,6 +66,47 @@ inline void widenAscii(const char* bytes, std::size_t size, char16_t* out) {
     for (std::size_t i = 0; i < size; ++i) out[i] = static_cast<unsigned char>(bytes[i]);
 }
 
+// Widens the ASCII start of `bytes` (as asciiPrefix finds it) into `out` in one pass and
+// returns its length; nothing after it is written.
+inline std::size_t widenAsciiPrefix(const char* bytes, std::size_t size, char16_t* out) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    if (size >= 16) {
+        for (; i + 16 <= size; i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+            if (_mm_movemask_epi8(v)) break;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(v, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(v, zero));
+        }
+        if (i + 16 > size && i < size) {
+            // The last 16 again, overlapping units already written with the same values.
+            const std::size_t at = size - 16;
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
+            if (!_mm_movemask_epi8(v)) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi8(v, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + 8), _mm_unpackhi_epi8(v, zero));
+                return size;
+            }
+        }
+    } else if (size >= 8) {
+        const __m128i first = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes));
+        const __m128i last = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + size - 8));
+        if (!_mm_movemask_epi8(_mm_or_si128(first, last))) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(first, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + size - 8), _mm_unpacklo_epi8(last, zero));
+            return size;
+        }
+    }
+#endif
+    for (; i < size; ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b >= 0x80) break;
+        out[i] = b;
+    }
+    return i;
+}
+
 #if defined(__SSE2__)
 // Eight units as bytes (any unit above FF as FF), and a mask with two bits for each unit that
 // is not its own Windows-1252 code: a high byte other than 0, or 80-9F (value >> 5 == 4).

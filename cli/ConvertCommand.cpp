@@ -193,9 +193,11 @@ bool convertInput(const std::string& name, const LineConverterInto& convert, Out
         std::string_view bytes;
         std::string_view lineBreak;
         while (input.next(bytes, lineBreak)) {
-            decodeLine(bytes, input.encoding(), text);
-            convert(text, converted);
-            const std::size_t count = writeConvertedLine(text, converted, lineBreak, ++lineNumber, form,
+            // The buffer only grows: a line is the start of it.
+            if (text.size() < bytes.size()) text.resize(bytes.size());
+            const std::u16string_view line(text.data(), decodeLineInto(bytes, input.encoding(), text.data()));
+            convert(line, converted);
+            const std::size_t count = writeConvertedLine(line, converted, lineBreak, ++lineNumber, form,
                                                          pending, found, unwritable.placesLeft());
             unwritable.addLine(count, found);
             found.clear();

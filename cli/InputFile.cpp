@@ -215,8 +215,7 @@ void decodeLine(std::string_view bytes, TextEncoding encoding, std::u16string& o
 std::size_t decodeLineInto(std::string_view bytes, TextEncoding encoding, char16_t* out) {
     // An ASCII line, as nearly every line is, reads the same in both encodings: plain
     // widening; so does the ASCII start of any line.
-    const std::size_t ascii = asciiPrefix(bytes.data(), bytes.size());
-    widenAscii(bytes.data(), ascii, out);
+    const std::size_t ascii = widenAsciiPrefix(bytes.data(), bytes.size(), out);
     if (ascii == bytes.size()) return ascii;
     char16_t* o = out + ascii;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + ascii;

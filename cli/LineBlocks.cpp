@@ -13,16 +13,16 @@ constexpr std::string_view kBreaks[] = {"", "\n", "\r\n"};
 
 bool LineBlock::read(InputLines& input, std::size_t firstLine, std::size_t units) {
     firstLine_ = firstLine;
-    text_.clear();
     textEnds_.clear();
     breaks_.clear();
+    std::size_t used = 0;  // text_ only grows; the lines fill its start
     std::string_view bytes;
     std::string_view lineBreak;
-    while (text_.size() < units && input.next(bytes, lineBreak)) {
-        const std::size_t at = text_.size();
-        text_.resize(at + bytes.size());  // never more units than bytes
-        text_.resize(at + decodeLineInto(bytes, input.encoding(), text_.data() + at));
-        textEnds_.push_back(text_.size());
+    while (used < units && input.next(bytes, lineBreak)) {
+        // Never more units than bytes.
+        if (text_.size() < used + bytes.size()) text_.resize(std::max(used + bytes.size(), 2 * text_.size()));
+        used += decodeLineInto(bytes, input.encoding(), text_.data() + used);
+        textEnds_.push_back(used);
         breaks_.push_back(lineBreak.empty() ? 0 : lineBreak.size() == 1 ? 1 : 2);
     }
     return !textEnds_.empty();

@@ -43,7 +43,7 @@ public:
 
 private:
     std::size_t firstLine_ = 0;
-    std::u16string text_;                  // the lines one after another, without breaks
+    std::u16string text_;                  // the lines one after another, without breaks, at its start
     std::vector<std::size_t> textEnds_;    // where each line's text ends
     std::vector<unsigned char> breaks_;    // each line's break: 0 none, 1 LF, 2 CR LF
     std::string bytes_;
