@@ -29,6 +29,15 @@ QString writeDocument(std::size_t bytes) {
     return path;
 }
 
+// What is timed, out of line so that a profiler can collect just this (valgrind --tool=callgrind
+// --toggle-collect='*openAndShow*').
+[[gnu::noinline]] frmNotePad* openAndShow(frmMDI& mdi, const QString& path) {
+    frmNotePad* window = mdi.fileCommands().LoadDocumentFromFile(path);
+    // Shown: every pending paint done.
+    QApplication::processEvents();
+    return window;
+}
+
 void BM_OpenFile(benchmark::State& state) {
     const QString path = writeDocument(static_cast<std::size_t>(state.range(0)));
     if (path.isEmpty()) {
@@ -42,9 +51,7 @@ void BM_OpenFile(benchmark::State& state) {
     mdi.startUp();
     QApplication::processEvents();
     for (auto _ : state) {
-        frmNotePad* window = mdi.fileCommands().LoadDocumentFromFile(path);
-        // Shown: every pending paint done.
-        QApplication::processEvents();
+        frmNotePad* window = openAndShow(mdi, path);
         state.PauseTiming();
         if (!window) {
             state.SkipWithError("the file did not open");

@@ -6,9 +6,11 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <thread>
 
 #include "InputFile.h"
 #include "LegacyToUnicode.h"
+#include "LineBlocks.h"
 #include "Options.h"
 #include "OutputFile.h"
 #include "PageOutput.h"
@@ -36,9 +38,8 @@ void report(std::string_view message) {
 constexpr std::size_t kFlushAt = 1 << 18;
 // Characters without a code listed by place in each file; the rest are only counted.
 constexpr std::size_t kListedPerFile = 10;
-
-// One line converted into a buffer the caller reuses from line to line.
-using LineConverterInto = std::function<void(std::u16string_view, std::u16string&)>;
+// A regular file is converted in blocks of about this many units of text, two at a time.
+constexpr std::size_t kBlockUnits = 1 << 17;
 
 LineConverterInto lineConverterFor(const clsOriya& engine, const Options& options) {
     const Target target = options.form.target;
@@ -71,6 +72,106 @@ LineConverterInto lineConverterFor(const clsOriya& engine, const Options& option
     return [&engine](std::u16string_view line, std::u16string& out) { engine.romanToOdia(line, out); };
 }
 
+// What one input has had so far: its characters without a code, the first of them reported
+// by place.
+class UnwritableReport {
+public:
+    explicit UnwritableReport(const std::string& name) : name_(name) {}
+
+    // How many characters without a code the next line may still report by place.
+    std::size_t placesLeft() const { return kListedPerFile - std::min(count_, kListedPerFile); }
+
+    // A line's `count` characters without a code; `found` holds at least the first
+    // placesLeft() of them (all of them if fewer), in order.
+    template <class Found>
+    void addLine(std::size_t count, const Found& found) {
+        std::size_t shown = 0;
+        for (const UnwritableCharacter& c : found) {
+            if (shown++ == std::min(count, placesLeft())) break;
+            report(describeUnwritable(name_, c));
+        }
+        count_ += count;
+    }
+
+    // Reports the rest as a count. False if there was any.
+    bool finish() const {
+        if (count_ > kListedPerFile) {
+            const std::size_t more = count_ - kListedPerFile;
+            report(name_ + ": " + std::to_string(more) +
+                   (more == 1 ? " more character has" : " more characters have") +
+                   " no code in the legacy font");
+        }
+        return count_ == 0;
+    }
+
+private:
+    const std::string& name_;
+    std::size_t count_ = 0;
+};
+
+// The found characters of one line of a block, a run of its found list.
+struct FoundRun {
+    const UnwritableCharacter* first;
+    const UnwritableCharacter* last;
+    const UnwritableCharacter* begin() const { return first; }
+    const UnwritableCharacter* end() const { return last; }
+};
+
+// A regular file in blocks: the other thread converts one while this one reads and converts
+// the next; then both go out in order, line by line as the plain loop would write them, with
+// the same messages at the same places and the output handed on at the same lines.
+void convertBlocks(InputLines& input, const LineConverterInto& convert, OutputForm form,
+                   UnwritableReport& unwritable, std::string& pending,
+                   const std::function<void()>& flush) {
+    const auto work = [&convert, form](LineBlock& block) {
+        block.convert(convert, form, kListedPerFile);
+    };
+    // Line by line as to messages and handing on; the bytes go into `pending` in runs of
+    // lines, each run ending where a line fills it.
+    const auto emit = [&](const LineBlock& block) {
+        const std::vector<UnwritableCharacter>& found = block.found();
+        const UnwritableCharacter* next = found.data();
+        const UnwritableCharacter* const end = found.data() + found.size();
+        const std::string_view bytes = block.bytes();
+        std::size_t copied = 0;
+        for (std::size_t k = 0; k < block.lines(); ++k) {
+            if (const std::size_t count = block.unwritable(k)) {
+                const std::size_t line = block.firstLine() + k;
+                const UnwritableCharacter* const first = next;
+                while (next != end && next->line == line) ++next;
+                unwritable.addLine(count, FoundRun{first, next});
+            }
+            const std::size_t lineEnd = block.bytesEnd(k);
+            if (pending.size() + (lineEnd - copied) >= kFlushAt) {
+                pending += bytes.substr(copied, lineEnd - copied);
+                copied = lineEnd;
+                flush();
+            }
+        }
+        pending += bytes.substr(copied);
+    };
+    LineBlock blocks[2];
+    LineBlock* a = &blocks[0];
+    LineBlock* b = &blocks[1];
+    std::optional<BlockConverter> other;  // started once a second block is there
+    if (!a->read(input, 1, kBlockUnits)) return;
+    for (;;) {
+        const std::size_t following = a->firstLine() + a->lines();
+        if (!b->read(input, following, kBlockUnits)) {
+            work(*a);
+            emit(*a);
+            return;
+        }
+        if (!other) other.emplace(work);
+        other->start(*a);
+        work(*b);
+        other->wait();
+        emit(*a);
+        emit(*b);
+        if (!a->read(input, b->firstLine() + b->lines(), kBlockUnits)) return;
+    }
+}
+
 // Converts one input line by line into `pending`, reporting what goes wrong. Returns true if
 // the whole input was read and every character could be written.
 bool convertInput(const std::string& name, const LineConverterInto& convert, OutputForm form,
@@ -80,35 +181,35 @@ bool convertInput(const std::string& name, const LineConverterInto& convert, Out
         report(error);
         return false;
     }
-    input.setBeforeWaiting(flush);
-    std::u16string text;
-    std::u16string converted;
-    std::vector<UnwritableCharacter> found;
-    std::size_t lineNumber = 0;
-    std::size_t unwritable = 0;
-    std::string_view bytes;
-    std::string_view lineBreak;
-    while (input.next(bytes, lineBreak)) {
-        decodeLine(bytes, input.encoding(), text);
-        const std::size_t listed = std::min(unwritable, kListedPerFile);
-        convert(text, converted);
-        unwritable += writeConvertedLine(text, converted, lineBreak, ++lineNumber, form, pending,
-                                         found, kListedPerFile - listed);
-        for (const UnwritableCharacter& c : found) report(describeUnwritable(name, c));
-        found.clear();
-        if (pending.size() >= kFlushAt) flush();
+    UnwritableReport unwritable(name);
+    if (input.isRegularFile() && std::thread::hardware_concurrency() > 1) {
+        convertBlocks(input, convert, form, unwritable, pending, flush);
+    } else {
+        input.setBeforeWaiting(flush);
+        std::u16string text;
+        std::u16string converted;
+        std::vector<UnwritableCharacter> found;
+        std::size_t lineNumber = 0;
+        std::string_view bytes;
+        std::string_view lineBreak;
+        while (input.next(bytes, lineBreak)) {
+            // The buffer only grows: a line is the start of it.
+            if (text.size() < bytes.size()) text.resize(bytes.size());
+            const std::u16string_view line(text.data(), decodeLineInto(bytes, input.encoding(), text.data()));
+            convert(line, converted);
+            const std::size_t count = writeConvertedLine(line, converted, lineBreak, ++lineNumber, form,
+                                                         pending, found, unwritable.placesLeft());
+            unwritable.addLine(count, found);
+            found.clear();
+            if (pending.size() >= kFlushAt) flush();
+        }
     }
-    bool ok = unwritable == 0;
+    bool ok = true;
     if (!input.error().empty()) {
         report(input.error());
         ok = false;
     }
-    if (unwritable > kListedPerFile) {
-        const std::size_t more = unwritable - kListedPerFile;
-        report(name + ": " + std::to_string(more) +
-               (more == 1 ? " more character has" : " more characters have") +
-               " no code in the legacy font");
-    }
+    if (!unwritable.finish()) ok = false;
     return ok;
 }
 

@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <system_error>
 
+#include "AsciiRuns.h"
 #include "Utf8Check.h"
 #include "Windows1252.h"
 
@@ -19,22 +19,9 @@ namespace tamberlo::cli {
 
 namespace {
 
-constexpr std::size_t kChunk = 1 << 16;
+constexpr std::size_t kChunk = 1 << 18;
 
 std::string reason(int error) { return std::generic_category().message(error); }
-
-bool isAscii(const char* data, std::size_t size) {
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, data + i, 8);
-        if (word & 0x8080808080808080u) return false;
-    }
-    for (; i < size; ++i) {
-        if (static_cast<unsigned char>(data[i]) >= 0x80) return false;
-    }
-    return true;
-}
 
 // Reads what is there, retrying after a signal. -1 with errno on an error.
 ssize_t readSome(int fd, char* into, std::size_t size) {
@@ -89,10 +76,12 @@ bool InputLines::fill() {
     if (start_ > 0) {
         std::memmove(buffer_.data(), buffer_.data() + start_, end_ - start_);
         end_ -= start_;
+        asciiTo_ -= start_;
         start_ = 0;
     }
-    if (buffer_.size() - end_ < kChunk) {
-        // Grows by half, so that a long line costs at most half again its size.
+    if (buffer_.size() - end_ < kChunk / 2) {
+        // Grows by half, so that a long line costs at most half again its size. The room left
+        // after moving a line's start down is read into as it is.
         std::vector<char> larger(end_ + std::max(kChunk, end_ / 2));
         if (end_ > 0) std::memcpy(larger.data(), buffer_.data(), end_);
         buffer_.swap(larger);
@@ -104,7 +93,9 @@ bool InputLines::fill() {
         return false;
     }
     if (n == 0) atEnd_ = true;
+    const std::size_t before = end_;
     end_ += static_cast<std::size_t>(n);
+    if (asciiTo_ == before) asciiTo_ = before + asciiPrefix(buffer_.data() + before, end_ - before);
     return true;
 }
 
@@ -132,8 +123,11 @@ bool InputLines::next(std::string_view& text, std::string_view& lineBreak) {
     if (hasLf && textEnd > lineStart && buffer_[textEnd - 1] == '\r') --textEnd;
     start_ = hasLf ? lf + 1 : end_;
     searched_ = 0;
+    // The line's bytes up to its LF are ASCII when the first other byte comes after them.
+    const bool ascii = lf <= asciiTo_;
+    if (asciiTo_ < start_) asciiTo_ = start_ + asciiPrefix(buffer_.data() + start_, end_ - start_);
 
-    if (!decided_ && !isAscii(buffer_.data() + lineStart, lf - lineStart)) {
+    if (!decided_ && !ascii) {
         if (!decideEncoding(lineStart)) return false;
     }
     if (firstLine_) {
@@ -215,17 +209,17 @@ bool InputLines::decideEncoding(std::size_t from) {
 
 void decodeLine(std::string_view bytes, TextEncoding encoding, std::u16string& out) {
     out.resize(bytes.size());  // never more units than bytes
-    char16_t* o = out.data();
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* const end = p + bytes.size();
+    out.resize(decodeLineInto(bytes, encoding, out.data()));
+}
+
+std::size_t decodeLineInto(std::string_view bytes, TextEncoding encoding, char16_t* out) {
     // An ASCII line, as nearly every line is, reads the same in both encodings: plain
-    // widening, which the compiler vectorises, after an equally plain check.
-    unsigned char high = 0;
-    for (const auto* q = p; q < end; ++q) high |= *q;
-    if (!(high & 0x80)) {
-        for (std::size_t i = 0; i < bytes.size(); ++i) o[i] = p[i];
-        return;
-    }
+    // widening; so does the ASCII start of any line.
+    const std::size_t ascii = widenAsciiPrefix(bytes.data(), bytes.size(), out);
+    if (ascii == bytes.size()) return ascii;
+    char16_t* o = out + ascii;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + ascii;
+    const auto* const end = reinterpret_cast<const unsigned char*>(bytes.data()) + bytes.size();
     if (encoding == TextEncoding::Windows1252) {
         const auto& table = windows1252Table();
         while (p < end) *o++ = table[*p++];
@@ -260,7 +254,7 @@ void decodeLine(std::string_view bytes, TextEncoding encoding, std::u16string& o
             }
         }
     }
-    out.resize(static_cast<std::size_t>(o - out.data()));
+    return static_cast<std::size_t>(o - out);
 }
 
 std::u16string decodeInput(std::string_view bytes) {

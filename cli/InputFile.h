@@ -40,6 +40,9 @@ public:
     // The encoding of the lines returned so far (each one is ASCII until it is decided).
     TextEncoding encoding() const { return encoding_; }
 
+    // Whether the input is a regular file, which is read without waiting.
+    bool isRegularFile() const { return regular_; }
+
     // Called before the program waits for more of an input that is not a regular file, so
     // that what was converted so far can be shown first (a user typing at a terminal).
     void setBeforeWaiting(std::function<void()> hook) { beforeWaiting_ = std::move(hook); }
@@ -57,6 +60,7 @@ private:
     std::size_t start_ = 0;  // the next line's first byte
     std::size_t searched_ = 0;  // bytes from start_ on that hold no LF
     std::size_t end_ = 0;    // end of the bytes read
+    std::size_t asciiTo_ = 0;  // bytes from start_ up to here are ASCII; then end_ or another
     bool atEnd_ = false;
     bool firstLine_ = true;
     bool decided_ = false;
@@ -68,6 +72,8 @@ private:
 
 // One line's bytes decoded into `out` (replacing its contents).
 void decodeLine(std::string_view bytes, TextEncoding encoding, std::u16string& out);
+// The same into room for bytes.size() units; returns how many were written.
+std::size_t decodeLineInto(std::string_view bytes, TextEncoding encoding, char16_t* out);
 
 // A whole input decoded at once, by the same policy.
 std::u16string decodeInput(std::string_view bytes);

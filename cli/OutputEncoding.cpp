@@ -1,5 +1,9 @@
 #include "OutputEncoding.h"
 
+#include <array>
+#include <cstring>
+
+#include "AsciiRuns.h"
 #include "TextDecoding.h"
 #include "Windows1252.h"
 
@@ -31,33 +35,23 @@ private:
 
 void appendLegacyBytes(std::u16string_view converted, std::string& out,
                        std::vector<std::size_t>& unwritable) {
-    // Every character has its code, as nearly always: written straight in.
+    // Every character has its code, as nearly always: written straight in. Most are their own
+    // code (below 80 and A0-FF) and go in runs; the few others (the characters of 80-9F) are
+    // looked up one by one.
     const std::size_t start = out.size();
-    out.resize(start + converted.size());
+    const std::size_t size = converted.size();
+    out.resize(start + size);
     char* bytes = out.data() + start;
-    // First the common case of characters that are their own code (below 80 and A0-FF),
-    // narrowed in one branch-free pass the compiler vectorises.
-    unsigned other = 0;
-    for (std::size_t k = 0; k < converted.size(); ++k) {
-        const unsigned c = converted[k];
-        bytes[k] = static_cast<char>(c);
-        other |= static_cast<unsigned>(c >= 0x80) & static_cast<unsigned>(c - 0xA0 >= 0x60);
-    }
-    if (!other) return;
     std::size_t i = 0;
-    for (; i < converted.size(); ++i) {
-        const char16_t c = converted[i];
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            bytes[i] = static_cast<char>(c);
-            continue;
-        }
-        const int code = charToCp1252(c);
+    for (;;) {
+        i += narrowOwnCodes(converted.data() + i, size - i, bytes + i);
+        if (i == size) return;
+        const int code = charToCp1252(converted[i]);
         if (code < 0) break;
-        bytes[i] = static_cast<char>(code);
+        bytes[i++] = static_cast<char>(code);
     }
-    if (i == converted.size()) return;
     out.resize(start + i);
-    for (; i < converted.size();) {
+    for (; i < size;) {
         std::size_t units = 1;
         const int code = charToCp1252(converted[i]);
         if (code >= 0) {
@@ -95,34 +89,67 @@ void appendCodePoints(std::u16string_view converted, std::string& out) {
     }
 }
 
-// The same bytes as encodeUtf8, written straight into the end of out.
+// The UTF-8 bytes of the Odia block (U+0B00-0B7F), three for each and a fourth to make
+// four, so that one copy of four bytes writes a letter.
+constexpr std::size_t kOdiaBlock = 0x0B00;
+constexpr auto kOdiaUtf8 = [] {
+    std::array<std::array<char, 4>, 0x80> t{};
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        const std::size_t c = kOdiaBlock + k;
+        t[k] = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                static_cast<char>(0x80 | (c & 0x3F)), 0};
+    }
+    return t;
+}();
+
+// The same bytes as encodeUtf8, written straight into the end of out. Odia comes from the
+// table above; only a surrogate needs the general look.
 void appendUtf8(std::u16string_view converted, std::string& out) {
     const std::size_t start = out.size();
-    out.resize(start + 3 * converted.size());  // at most three bytes per unit
+    // At most three bytes per unit, and one over for the last Odia letter's copy of four.
+    out.resize(start + 3 * converted.size() + 1);
     char* o = out.data() + start;
-    for (std::size_t i = 0; i < converted.size();) {
+    const std::size_t size = converted.size();
+    for (std::size_t i = 0; i < size;) {
         const char16_t unit = converted[i];
+        if (static_cast<std::size_t>(unit) - kOdiaBlock < kOdiaUtf8.size()) {
+            std::memcpy(o, kOdiaUtf8[unit - kOdiaBlock].data(), 4);
+            o += 3;
+            ++i;
+            continue;
+        }
         if (unit < 0x80) {
             *o++ = static_cast<char>(unit);
             ++i;
             continue;
         }
-        std::size_t units = 1;
-        char32_t cp = codePointAt(converted, i, &units);
-        i += units;
-        if (cp >= 0xD800 && cp <= 0xDFFF) cp = 0xFFFD;  // a lone surrogate has no UTF-8 form
-        if (cp < 0x800) {
-            *o++ = static_cast<char>(0xC0 | (cp >> 6));
-            *o++ = static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            *o++ = static_cast<char>(0xE0 | (cp >> 12));
-            *o++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            *o++ = static_cast<char>(0x80 | (cp & 0x3F));
+        if (unit < 0x800) {
+            o[0] = static_cast<char>(0xC0 | (unit >> 6));
+            o[1] = static_cast<char>(0x80 | (unit & 0x3F));
+            o += 2;
+            ++i;
+            continue;
+        }
+        char32_t cp = unit;
+        if (unit >= 0xD800 && unit <= 0xDFFF) {
+            std::size_t units = 1;
+            cp = codePointAt(converted, i, &units);
+            i += units;
+            if (cp >= 0xD800 && cp <= 0xDFFF) cp = 0xFFFD;  // a lone surrogate has no UTF-8 form
         } else {
-            *o++ = static_cast<char>(0xF0 | (cp >> 18));
-            *o++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            *o++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            *o++ = static_cast<char>(0x80 | (cp & 0x3F));
+            ++i;
+        }
+        if (cp < 0x10000) {
+            o[0] = static_cast<char>(0xE0 | (cp >> 12));
+            o[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            o[2] = static_cast<char>(0x80 | (cp & 0x3F));
+            o += 3;
+        } else {
+            o[0] = static_cast<char>(0xF0 | (cp >> 18));
+            o[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            o[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            o[3] = static_cast<char>(0x80 | (cp & 0x3F));
+            o += 4;
         }
     }
     out.resize(static_cast<std::size_t>(o - out.data()));

@@ -33,10 +33,20 @@ void LiveOutput::setConverterOnly(LineConverter convert) {
 QString LiveOutput::convertWhole(const QString& input, const LineConverter& convert) {
     QString out;
     if (input.isEmpty()) return out;
-    for (const QString& line : input.split(QStringLiteral("\r\n"))) {
+    // About as long as the input; a rendering a little longer only grows it once or twice.
+    out.reserve(input.size() + input.size() / 4 + 16);
+    const QStringView text(input);
+    // The lines between CR LF pairs, the last one after the last pair (empty if the input
+    // ends with one), as split() would give them, without a list of them all.
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype end = text.indexOf(u"\r\n", start);
+        const qsizetype stop = end < 0 ? text.size() : end;
         out += QLatin1Char(' ');
-        out += convert(line);
-        out += QStringLiteral("\r\n");
+        out += convert(text.mid(start, stop - start).toString());
+        out += QLatin1String("\r\n");
+        if (end < 0) break;
+        start = end + 2;
     }
     return out;
 }

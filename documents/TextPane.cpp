@@ -64,20 +64,35 @@ qsizetype appendPaneCharacter(QString& out, QStringView text, qsizetype i) {
     return 1;
 }
 
-bool isPlain(QStringView text) {
-    for (QChar c : text) {
-        if (needsCare(c.unicode())) return false;
+// Where the next character that needs care is, from `from` on (the size if there is none).
+qsizetype nextNeedingCare(QStringView text, qsizetype from) {
+    const QChar* const data = text.data();
+    const qsizetype size = text.size();
+    qsizetype i = from;
+    // Nearly every character lies between CR and U+2028 and needs no care: one range check.
+    while (i < size) {
+        const char16_t c = data[i].unicode();
+        if (static_cast<char16_t>(c - (u'\r' + 1)) >= 0x2028 - (u'\r' + 1) && needsCare(c)) break;
+        ++i;
     }
-    return true;
+    return i;
 }
+
+bool isPlain(QStringView text) { return nextNeedingCare(text, 0) == text.size(); }
 
 }  // namespace
 
+// The runs between characters that need care are copied whole.
 QString TextPane::toPaneLine(QStringView line) {
     if (isPlain(line)) return line.toString();
     QString out;
     out.reserve(line.size());
-    for (qsizetype i = 0; i < line.size();) i += appendPaneCharacter(out, line, i);
+    for (qsizetype i = 0; i < line.size();) {
+        const qsizetype care = nextNeedingCare(line, i);
+        out.append(line.data() + i, care - i);
+        if (care == line.size()) break;
+        i = care + appendPaneCharacter(out, line, care);
+    }
     return out;
 }
 
@@ -86,6 +101,10 @@ QString TextPane::toPaneText(QStringView text) {
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size();) {
+        const qsizetype care = nextNeedingCare(text, i);
+        out.append(text.data() + i, care - i);
+        if (care == text.size()) break;
+        i = care;
         if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
             out += QChar(QChar::ParagraphSeparator);
             i += 2;
@@ -99,18 +118,25 @@ QString TextPane::toPaneText(QStringView text) {
 QString TextPane::toModelText(QStringView paneText, QChar before) {
     QString out;
     out.reserve(paneText.size() + paneText.size() / 32);
-    char16_t previous = before.unicode();
-    for (QChar qc : paneText) {
-        const char16_t c = qc.unicode();
+    const QChar* const data = paneText.data();
+    const qsizetype size = paneText.size();
+    // Characters that stay as they are go in runs; a block break or a stand-in ends a run.
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c != QChar::ParagraphSeparator && !QChar::isLowSurrogate(c)) continue;
+        const char16_t previous = i > 0 ? data[i - 1].unicode() : before.unicode();
         if (c == QChar::ParagraphSeparator) {
+            out.append(data + runStart, i - runStart);
             out += kCrLf;
-        } else if (QChar::isLowSurrogate(c) && !QChar::isHighSurrogate(previous) && characterFor(c) != 0) {
+            runStart = i + 1;
+        } else if (!QChar::isHighSurrogate(previous) && characterFor(c) != 0) {
+            out.append(data + runStart, i - runStart);
             out += QChar(characterFor(c));
-        } else {
-            out += qc;
+            runStart = i + 1;
         }
-        previous = c;
     }
+    out.append(data + runStart, size - runStart);
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "TextFileFormat.h"
 
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "EngineText.h"
@@ -21,8 +23,17 @@ QByteArray toBytes(const std::string& bytes) {
 }
 
 bool hasNonAscii(const QByteArray& bytes) {
-    for (char b : bytes) {
-        if (static_cast<unsigned char>(b) >= 0x80) return true;
+    const char* data = bytes.constData();
+    const std::size_t size = static_cast<std::size_t>(bytes.size());
+    std::size_t i = 0;
+    // Eight bytes at a time, then the rest.
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, 8);
+        if (word & 0x8080808080808080u) return true;
+    }
+    for (; i < size; ++i) {
+        if (static_cast<unsigned char>(data[i]) >= 0x80) return true;
     }
     return false;
 }
@@ -40,15 +51,19 @@ QString withCrLf(const QString& text, const QString& lineBreak) {
 
 QString detectLineBreak(const QString& text) {
     qsizetype crlf = 0, lf = 0, cr = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r') {
-            if (i + 1 < text.size() && text[i + 1] == u'\n') {
+    const QChar* const data = text.constData();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c > u'\r') continue;  // neither CR nor LF, as nearly every character
+        if (c == u'\r') {
+            if (i + 1 < size && data[i + 1] == u'\n') {
                 ++crlf;
                 ++i;
             } else {
                 ++cr;
             }
-        } else if (text[i] == u'\n') {
+        } else if (c == u'\n') {
             ++lf;
         }
     }
@@ -57,11 +72,19 @@ QString detectLineBreak(const QString& text) {
 }
 
 TextFileContents decodeTextFile(const QByteArray& bytes) {
-    const tamberlo::DecodedText decoded = tamberlo::decodeText(byteView(bytes));
-    const QString raw = toQString(decoded.text);
     TextFileContents contents;
+    QString raw;
+    if (!hasNonAscii(bytes)) {
+        // ASCII, as most files are, reads the same in UTF-8 and Windows-1252 (and has no byte
+        // order mark): widened as it stands.
+        raw = QString::fromLatin1(bytes);
+        contents.format.utf8 = false;
+    } else {
+        const tamberlo::DecodedText decoded = tamberlo::decodeText(byteView(bytes));
+        raw = toQString(decoded.text);
+        contents.format.utf8 = decoded.encoding == tamberlo::TextEncoding::Utf8;
+    }
     contents.format.lineBreak = detectLineBreak(raw);
-    contents.format.utf8 = decoded.encoding == tamberlo::TextEncoding::Utf8 && hasNonAscii(bytes);
     contents.text = withCrLf(raw, contents.format.lineBreak);
     return contents;
 }

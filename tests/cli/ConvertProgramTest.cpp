@@ -322,6 +322,47 @@ TEST_F(ConvertProgramTest, OutputFileInAMissingFolderFailsBeforeReading) {
 }
 
 // Each file lists its first ten characters without a code by place, then counts the rest.
+// A regular file is converted in blocks of lines, a pipe line by line: a large input gives
+// the same bytes, the same messages in the same order and the same status either way.
+TEST_F(ConvertProgramTest, LargeFileGivesWhatAPipeGives) {
+    const std::string odia = "\xE0\xAC\x95";  // U+0B15, which the legacy font has no code for
+    const std::string words[] = {"eThaare", "lekhantu", "o.Diaa", "bhaashaa", "kShetra", "|", "ka.nsa", "123"};
+    // About 270 KB: three blocks. Odia characters now and then, also in the last lines.
+    const auto makeText = [&](const std::string& lineBreak, int odiaEvery) {
+        std::string text;
+        for (int line = 0; line < 8000; ++line) {
+            for (int w = 0; w < 1 + line % 9; ++w) {
+                if (w) text += ' ';
+                text += words[(line * 7 + w * 3) % std::size(words)];
+            }
+            if (odiaEvery > 0 && line % odiaEvery == odiaEvery - 1) text += " " + odia + "ki" + odia;
+            text += lineBreak;
+        }
+        return text + "se";  // a last line without a break
+    };
+    const struct {
+        std::vector<std::string> args;
+        std::string input;
+    } cases[] = {
+        {{"-"}, makeText("\n", 0)},
+        {{"-"}, makeText("\r\n", 0)},
+        {{"-"}, makeText("\n", 997)},
+        {{"-"}, makeText("\n", 5000)},
+        {{"--hex", "-"}, makeText("\r\n", 1500)},
+        {{"--to", "unicode", "-"}, makeText("\n", 700)},
+        {{"--from", "unicode", "-"}, makeText("\n", 300)},
+    };
+    for (const auto& c : cases) {
+        const Result fromFile = run(c.args, c.input);
+        const Result fromPipe = run(c.args, c.input, true);
+        const std::string what = c.args.front() + " with " + std::to_string(c.input.size()) + " bytes";
+        EXPECT_EQ(fromFile.status, fromPipe.status) << what;
+        EXPECT_EQ(fromFile.err, fromPipe.err) << what;
+        EXPECT_FALSE(fromFile.out.empty()) << what;
+        EXPECT_TRUE(fromFile.out == fromPipe.out) << what;
+    }
+}
+
 TEST_F(ConvertProgramTest, ListsTenCharactersWithoutACodePerFileThenCountsTheRest) {
     std::string many;
     for (int line = 0; line < 3; ++line) many += "ka \xE0\xAC\x95\xE0\xAC\x95\xE0\xAC\x95\xE0\xAC\x95\xE0\xAC\x95\xE0\xAC\x95\xE0\xAC\x95\n";
