@@ -3,41 +3,17 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QTextBlock>
 
 #include "BenchText.h"
+#include "GuiBench.h"
 #include "DocumentRegistry.h"
 #include "EngineText.h"
 #include "frmNotePad.h"
 
 namespace {
 
-class BenchHost : public DocumentHost {
-public:
-    BenchHost() { registry_.reset(); }
-    DocumentRegistry& registry() override { return registry_; }
-    bool queryUnload(frmNotePad&) override { return true; }
-    void unload(frmNotePad&) override {}
-
-private:
-    DocumentRegistry registry_;
-};
-
-QString documentText(std::size_t bytes) {
-    QStringList lines;
-    for (const auto& line : tamberlo::bench::phoneticLines(bytes, 3)) {
-        lines << toQString(line);
-    }
-    return lines.join(QStringLiteral("\r\n"));
-}
-
-void sendKey(QWidget* target, int key, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
-}
+using namespace tamberlo::bench;
 
 enum class Paint { Changed, Everything, Nothing };
 
@@ -49,7 +25,7 @@ void keystrokes(benchmark::State& state, Paint paint) {
     window.Tag = QStringLiteral("1");
     window.resize(900, 700);
     window.show();
-    window.Text1->setText(documentText(static_cast<std::size_t>(state.range(0))));
+    window.Text1->setText(documentText(static_cast<std::size_t>(state.range(0)), 3));
     QApplication::processEvents();
     // The caret in the middle of the document, scrolled into view.
     QTextCursor c(window.Text1->document()->findBlockByNumber(window.Text1->lineCount() / 2));
@@ -85,12 +61,4 @@ BENCHMARK(BM_KeystrokeWithoutPainting)->Apply(documentSizes)->Repetitions(3);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                      : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return tamberlo::bench::runGuiBenchmarks(argc, argv); }

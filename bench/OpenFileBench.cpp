@@ -8,7 +8,9 @@
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 
+#include "AppIdentity.h"
 #include "BenchText.h"
+#include "GuiBench.h"
 #include "EngineText.h"
 #include "QtUiServices.h"
 #include "frmMDI.h"
@@ -67,15 +69,8 @@ BENCHMARK(BM_OpenFile)->Arg(65000)->Unit(benchmark::kMillisecond)->Repetitions(5
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dir;
     scratch = &dir;
     qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("VOZEror"));
-    QCoreApplication::setApplicationName(QStringLiteral("VOZEror"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tamberlo::bench::runGuiBenchmarks(argc, argv, setApplicationIdentity);
 }

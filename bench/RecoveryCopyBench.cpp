@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "BenchText.h"
+#include "GuiBench.h"
 #include "DocumentRegistry.h"
 #include "EngineText.h"
 #include "RecoveryStore.h"
@@ -15,27 +16,12 @@
 
 namespace {
 
-class BenchHost : public DocumentHost {
-public:
-    BenchHost() { registry_.reset(); }
-    DocumentRegistry& registry() override { return registry_; }
-    bool queryUnload(frmNotePad&) override { return true; }
-    void unload(frmNotePad&) override {}
-
-private:
-    DocumentRegistry registry_;
-};
-
-QString documentText(std::size_t bytes) {
-    QStringList lines;
-    for (const auto& line : tamberlo::bench::phoneticLines(bytes, 5)) lines << toQString(line);
-    return lines.join(QStringLiteral("\r\n"));
-}
+using namespace tamberlo::bench;
 
 struct Document {
     explicit Document(std::size_t bytes) : window(host) {
         window.Tag = QStringLiteral("1");
-        window.Text1->setText(documentText(bytes));
+        window.Text1->setText(documentText(bytes, 5));
     }
     BenchHost host;
     frmNotePad window;
@@ -73,12 +59,4 @@ BENCHMARK(BM_RecoveryCopyWritten)->Apply(documentSizes);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                      : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return tamberlo::bench::runGuiBenchmarks(argc, argv); }

@@ -4,13 +4,13 @@
 // bench/startup-bench.sh on a virtual X server.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QIcon>
 #include <QTimer>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
+#include "AppIdentity.h"
 #include "QtUiServices.h"
 #include "frmMDI.h"
 
@@ -55,10 +55,7 @@ int main(int argc, char* argv[]) {
     const char* t0 = std::getenv("TAMBERLO_T0");
     const long long start = t0 ? std::atoll(t0) : nowNanoseconds();
     QApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("tamberlo"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tamberlo-128.png")));
-    QCoreApplication::setOrganizationName(QStringLiteral("VOZEror"));
-    QCoreApplication::setApplicationName(QStringLiteral("VOZEror"));
+    setApplicationIdentity();
     QtUiServices ui;
     frmMDI window(ui);
     FirstPaint probe(&window, start);

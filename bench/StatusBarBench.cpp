@@ -4,35 +4,25 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QTextBlock>
 
+#include "AppIdentity.h"
 #include "BenchText.h"
+#include "GuiBench.h"
 #include "EngineText.h"
 #include "QtUiServices.h"
 #include "frmMDI.h"
 
 namespace {
 
-QString documentText(std::size_t bytes) {
-    QStringList lines;
-    for (const auto& line : tamberlo::bench::phoneticLines(bytes, 3)) lines << toQString(line);
-    return lines.join(QStringLiteral("\r\n"));
-}
-
-void sendKey(QWidget* target, int key, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
-}
+using namespace tamberlo::bench;
 
 // The first document of a started main window, holding `bytes` of text, the caret in the
 // middle of a line in the middle, after a consonant.
 frmNotePad* preparedDocument(frmMDI& mdi, std::size_t bytes) {
     mdi.startUp();
     frmNotePad* doc = mdi.activeDocument();
-    doc->Text1->setText(documentText(bytes));
+    doc->Text1->setText(documentText(bytes, 3));
     QApplication::processEvents();
     QTextCursor c(doc->Text1->document()->findBlockByNumber(doc->Text1->lineCount() / 2));
     c.movePosition(QTextCursor::EndOfBlock);
@@ -73,13 +63,5 @@ BENCHMARK(BM_KeystrokeInMainWindow)->Apply(documentSizes)->Unit(benchmark::kMill
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                      : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("VOZEror"));
-    QCoreApplication::setApplicationName(QStringLiteral("VOZEror"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tamberlo::bench::runGuiBenchmarks(argc, argv, setApplicationIdentity);
 }

@@ -1,7 +1,7 @@
 #include <QApplication>
-#include <QIcon>
 #include <cstdio>
 
+#include "AppIdentity.h"
 #include "CommandLine.h"
 #include "QtUiServices.h"
 #include "frmMDI.h"
@@ -34,12 +34,7 @@ int main(int argc, char* argv[]) {
         print(stderr, QStringLiteral("tamberlo: ") + line.error + QLatin1Char('\n') + commandLineUsage());
         return 2;
     }
-    // Window captions stay exactly as the program sets them (no display name appended).
-    QGuiApplication::setDesktopFileName(QStringLiteral("tamberlo"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tamberlo-128.png")));
-    // Where the per-user settings (the recent-files list) are kept.
-    QCoreApplication::setOrganizationName(QStringLiteral("VOZEror"));
-    QCoreApplication::setApplicationName(QStringLiteral("VOZEror"));
+    setApplicationIdentity();
     QtUiServices ui;
     frmMDI window(ui);
     window.startUp();

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <cstdio>
 
+#include "AppIdentity.h"
 #include "UiServices.h"
 #include "frmMDI.h"
 
@@ -32,8 +33,7 @@ public:
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("VOZEror"));
-    QCoreApplication::setApplicationName(QStringLiteral("VOZEror"));
+    setApplicationIdentity();
     SilentUiServices ui;
     frmMDI frame(ui);
     frame.startUp();

@@ -1,0 +1,38 @@
+// What the benchmarks of windows share: a host for a document window of its own, documents of
+// generated text, key presses, and a main() on Qt's offscreen platform unless another is set.
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+
+#include "DocumentRegistry.h"
+#include "frmNotePad.h"
+
+class QWidget;
+
+namespace tamberlo::bench {
+
+// Hosts document windows outside a main window; closing one asks nothing.
+class BenchHost : public DocumentHost {
+public:
+    BenchHost() { registry_.reset(); }
+    DocumentRegistry& registry() override { return registry_; }
+    bool queryUnload(frmNotePad&) override { return true; }
+    void unload(frmNotePad&) override {}
+
+private:
+    DocumentRegistry registry_;
+};
+
+// About `bytes` of generated phonetic text in lines ending in CR LF, as a document holds it.
+QString documentText(std::size_t bytes, unsigned seed);
+
+// A key pressed and released in `target`.
+void sendKey(QWidget* target, int key, const QString& text);
+
+// Runs the benchmarks chosen on the command line inside a QApplication; `prepare`, when given,
+// runs once the application exists.
+int runGuiBenchmarks(int argc, char** argv, void (*prepare)() = nullptr);
+
+}  // namespace tamberlo::bench
