@@ -1,9 +1,8 @@
 #include "TextFileFormat.h"
 
-#include <cstdint>
-#include <cstring>
 #include <string_view>
 
+#include "AsciiRuns.h"
 #include "EngineText.h"
 #include "TextDecoding.h"
 #include "Windows1252.h"
@@ -23,19 +22,8 @@ QByteArray toBytes(const std::string& bytes) {
 }
 
 bool hasNonAscii(const QByteArray& bytes) {
-    const char* data = bytes.constData();
-    const std::size_t size = static_cast<std::size_t>(bytes.size());
-    std::size_t i = 0;
-    // Eight bytes at a time, then the rest.
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, data + i, 8);
-        if (word & 0x8080808080808080u) return true;
-    }
-    for (; i < size; ++i) {
-        if (static_cast<unsigned char>(data[i]) >= 0x80) return true;
-    }
-    return false;
+    const auto size = static_cast<std::size_t>(bytes.size());
+    return tamberlo::asciiPrefix(bytes.constData(), size) != size;
 }
 
 // The file's own line break ends a line; any other CR or LF is a character of its line, as

@@ -11,7 +11,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace tamberlo::cli {
+namespace tamberlo {
 
 // How many of the first `size` bytes are ASCII (below 80) before the first one that is not.
 inline std::size_t asciiPrefix(const char* data, std::size_t size) {
@@ -147,4 +147,4 @@ inline std::size_t narrowOwnCodes(const char16_t* units, std::size_t size, char*
     return size;
 }
 
-}  // namespace tamberlo::cli
+}  // namespace tamberlo
