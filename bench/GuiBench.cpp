@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include "BenchText.h"
 #include "EngineText.h"
@@ -26,6 +27,12 @@ void sendKey(QWidget* target, int key, const QString& text) {
 
 int runGuiBenchmarks(int argc, char** argv, void (*prepare)()) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Settings and recovery copies in a folder of the run's own: a benchmark that types into a
+    // window must neither leave copies the user's next start would offer back, nor stop at the
+    // question about copies it finds.
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
     QApplication app(argc, argv);
     if (prepare) prepare();
     benchmark::Initialize(&argc, argv);

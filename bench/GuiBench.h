@@ -1,5 +1,6 @@
 // What the benchmarks of windows share: a host for a document window of its own, documents of
-// generated text, key presses, and a main() on Qt's offscreen platform unless another is set.
+// generated text, key presses, and a main() on Qt's offscreen platform unless another is set,
+// away from the user's settings and recovery copies.
 #pragma once
 
 #include <QString>
@@ -31,8 +32,8 @@ QString documentText(std::size_t bytes, unsigned seed);
 // A key pressed and released in `target`.
 void sendKey(QWidget* target, int key, const QString& text);
 
-// Runs the benchmarks chosen on the command line inside a QApplication; `prepare`, when given,
-// runs once the application exists.
+// Runs the benchmarks chosen on the command line inside a QApplication, with the settings and
+// data folders in a temporary folder; `prepare`, when given, runs once the application exists.
 int runGuiBenchmarks(int argc, char** argv, void (*prepare)() = nullptr);
 
 }  // namespace tamberlo::bench

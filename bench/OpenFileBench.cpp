@@ -71,6 +71,5 @@ BENCHMARK(BM_OpenFile)->Arg(65000)->Unit(benchmark::kMillisecond)->Repetitions(5
 int main(int argc, char** argv) {
     QTemporaryDir dir;
     scratch = &dir;
-    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
     return tamberlo::bench::runGuiBenchmarks(argc, argv, setApplicationIdentity);
 }
