@@ -248,6 +248,33 @@ __attribute__((target("avx2"))) void scanWideBlocks(const char* in, std::size_t 
 }
 #endif
 
+// Whether an ASCII line holds a bar; nothing when it holds another character.
+std::optional<bool> asciiWithBar(std::u16string_view line) {
+    const std::size_t n = line.size();
+    std::size_t i = 0;
+    char16_t any = 0;
+    bool bar = false;
+#if defined(__SSE2__)
+    __m128i anyBlock = _mm_setzero_si128();
+    __m128i barBlock = _mm_setzero_si128();
+    const __m128i bars = _mm_set1_epi16(u'|');
+    for (; i + 8 <= n; i += 8) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + i));
+        anyBlock = _mm_or_si128(anyBlock, x);
+        barBlock = _mm_or_si128(barBlock, _mm_cmpeq_epi16(x, bars));
+    }
+    const __m128i outside = _mm_and_si128(anyBlock, _mm_set1_epi16(static_cast<short>(0xFF80)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(outside, _mm_setzero_si128())) != 0xFFFF) return std::nullopt;
+    bar = _mm_movemask_epi8(barBlock) != 0;
+#endif
+    for (; i < n; ++i) {
+        any |= line[i];
+        bar |= line[i] == u'|';
+    }
+    if (any >= 0x80) return std::nullopt;
+    return bar;
+}
+
 }  // namespace
 
 // A line being normalised, with zeros after its end so that searches can read whole blocks.
@@ -269,7 +296,7 @@ struct Normaliser::Buffer {
     }
 };
 
-Normaliser::Normaliser(std::span<const NormalisationStep> steps, bool widestBlocks) {
+Normaliser::Normaliser(std::span<const NormalisationStep> steps, Options options) {
     literal_.assign(steps.begin(), steps.end());
     if (steps.size() > 128) return;  // more than the masks hold: applied literally
     for (const NormalisationStep& step : steps) {
@@ -418,9 +445,7 @@ Normaliser::Normaliser(std::span<const NormalisationStep> steps, bool widestBloc
         }
     }
 #if defined(TAMBERLO_WIDE_BLOCKS)
-    wideBlocks_ = widestBlocks && __builtin_cpu_supports("avx2");
-#else
-    (void)widestBlocks;
+    wideBlocks_ = options.widestBlocks && __builtin_cpu_supports("avx2");
 #endif
     // Equal masks share an entry, so that the table of pairs stays small; entry 0 is empty.
     auto classOf = [this](const StepMask& m) -> int {
@@ -465,6 +490,16 @@ Normaliser::Normaliser(std::span<const NormalisationStep> steps, bool widestBloc
     for (const StepMask& m : pairMasks_) {
         pairLows_.push_back(m.bits[0]);
         pairHighs_.push_back(m.bits[1]);
+    }
+    if (options.automaton && (isEmpty(barSteps_) || barFromInput_)) {
+        std::vector<NormalisationAutomaton::Rewrite> all, plain;
+        for (const Step& step : steps_) {
+            all.push_back({step.findBytes, step.replaceBytes});
+            if (step.when != NormalisationStep::LineHasBar) plain.push_back(all.back());
+        }
+        withBar_ = NormalisationAutomaton::compiled(all);
+        plain_ = isEmpty(barSteps_) ? withBar_ : NormalisationAutomaton::compiled(plain);
+        if (withBar_->empty() || plain_->empty()) withBar_ = plain_ = nullptr;
     }
 }
 
@@ -733,6 +768,14 @@ void Normaliser::apply(std::u16string& line) const {
 std::optional<std::string_view> Normaliser::applyToAscii(std::u16string_view line) const {
     if (steps_.empty()) return std::nullopt;
     thread_local Buffer<char> buffer, scratch;
+    if (plain_) {
+        const auto bar = asciiWithBar(line);
+        if (!bar) return std::nullopt;
+        const NormalisationAutomaton& automaton = *bar ? *withBar_ : *plain_;
+        buffer.reserve(automaton.room(line.size()));
+        buffer.size = automaton.run(line.data(), line.size(), buffer.text());
+        return std::string_view(buffer.text(), buffer.size);
+    }
     buffer.reserve(line.size());
     char* text = buffer.text();
     const std::size_t n = line.size();

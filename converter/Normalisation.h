@@ -6,11 +6,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "NormalisationAutomaton.h"
 
 namespace tamberlo {
 
@@ -33,14 +36,23 @@ extern const std::array<NormalisationStep, kNormalisationStepCount> kNormalisati
 // text cannot survive it drops the later steps whose find text holds it. Steps that follow
 // one another in that order and cannot interact (no find text can overlap another's, no
 // replacement can make a later find text) are applied together, in one pass over the line.
-// An ASCII line is worked on as bytes.
+// An ASCII line is worked on as bytes, and read once by the steps compiled into one automaton
+// (see NormalisationAutomaton.h) where they allow.
 class Normaliser {
 public:
-    // widestBlocks: compare 32 bytes at a time where the processor can (else 16, as on any
-    // x86-64); both give the same result.
-    explicit Normaliser(std::span<const NormalisationStep> steps, bool widestBlocks = true);
+    struct Options {
+        // Compare 32 bytes at a time where the processor can (else 16, as on any x86-64).
+        bool widestBlocks = true;
+        // Read ASCII lines with the compiled automaton (else in passes, as other lines).
+        bool automaton = true;
+    };
+    // All options give the same result.
+    explicit Normaliser(std::span<const NormalisationStep> steps) : Normaliser(steps, Options()) {}
+    Normaliser(std::span<const NormalisationStep> steps, Options options);
 
     void apply(std::u16string& line) const;
+    // Whether ASCII lines are read by the compiled automaton.
+    bool compiled() const { return plain_ != nullptr; }
 
     // An ASCII line normalised as bytes, or nothing when the line holds other characters (then
     // use apply). A byte above 7F in the result stands for the character wide(byte), which a
@@ -107,6 +119,10 @@ private:
     StepMask barSteps_;
     std::size_t firstBarStep_ = SIZE_MAX;
     std::vector<char16_t> wideChars_;       // the characters of bytes 80, 81, ...
+    // The steps compiled, for ASCII lines without a bar and with one (the same when no step
+    // depends on it); none when the steps need too many states or the bar is not known from
+    // the line as it comes.
+    std::shared_ptr<const NormalisationAutomaton> plain_, withBar_;
     std::vector<NormalisationStep> literal_;  // the steps as given
 };
 

@@ -11,6 +11,11 @@ using tamberlo::Normaliser;
 
 namespace {
 
+// The ways the fast path can go: the steps compiled into one automaton (the default), and
+// applied in passes over the line, comparing 32 or 16 bytes at a time.
+constexpr Normaliser::Options kPasses{.widestBlocks = true, .automaton = false};
+constexpr Normaliser::Options kPassesInNarrowBlocks{.widestBlocks = false, .automaton = false};
+
 // The fast path as the scan uses it: ASCII lines as bytes, any other line in UTF-16.
 std::u16string fastNormalised(const Normaliser& fast, const std::u16string& line) {
     if (const auto bytes = fast.applyToAscii(line)) {
@@ -84,7 +89,8 @@ TEST(Normalisation, FastPathEqualsStepByStep) {
                                        u"Om", u"AUM", u"Ri", u"RRi", u"TMPUNIKSTR", u"Sh", u".y"};
     std::mt19937 rng(7);
     const Normaliser fast(tamberlo::kNormalisationSteps);
-    const Normaliser narrowBlocks(tamberlo::kNormalisationSteps, false);
+    const Normaliser narrowBlocks(tamberlo::kNormalisationSteps, kPassesInNarrowBlocks);
+    const Normaliser passes(tamberlo::kNormalisationSteps, kPasses);
     for (int n = 0; n < 50000; ++n) {
         std::u16string line;
         const int len = static_cast<int>(rng() % 24);
@@ -98,6 +104,7 @@ TEST(Normalisation, FastPathEqualsStepByStep) {
         ASSERT_EQ(a, b) << narrow(line);
         ASSERT_EQ(fastNormalised(fast, line), b) << narrow(line);
         ASSERT_EQ(fastNormalised(narrowBlocks, line), b) << narrow(line);
+        ASSERT_EQ(fastNormalised(passes, line), b) << narrow(line);
     }
 }
 
@@ -115,7 +122,8 @@ TEST(Normalisation, FastPathEqualsStepByStepOnLongAndMixedLines) {
     std::mt19937 rng(2024);
     for (const auto& steps : lists) {
         const Normaliser fast(steps);
-        const Normaliser narrowBlocks(steps, false);
+        const Normaliser narrowBlocks(steps, kPassesInNarrowBlocks);
+        const Normaliser passes(steps, kPasses);
         for (int n = 0; n < 30000; ++n) {
             std::u16string line;
             const int len = static_cast<int>(rng() % (n % 2 ? 160 : 30));
@@ -132,6 +140,7 @@ TEST(Normalisation, FastPathEqualsStepByStepOnLongAndMixedLines) {
             ASSERT_EQ(a, b) << narrow(line);
             ASSERT_EQ(fastNormalised(fast, line), b) << narrow(line);
             ASSERT_EQ(fastNormalised(narrowBlocks, line), b) << narrow(line);
+            ASSERT_EQ(fastNormalised(passes, line), b) << narrow(line);
         }
     }
 }
@@ -163,7 +172,8 @@ TEST(Normalisation, FastPathEqualsStepByStepForAnyStepList) {
             steps.push_back({texts[2 * i], texts[2 * i + 1], when});
         }
         const Normaliser fast(steps);
-        const Normaliser narrowBlocks(steps, false);
+        const Normaliser narrowBlocks(steps, kPassesInNarrowBlocks);
+        const Normaliser passes(steps, kPasses);
         for (int n = 0; n < 200; ++n) {
             std::u16string line;
             const std::size_t length = rng() % 40;
@@ -172,6 +182,7 @@ TEST(Normalisation, FastPathEqualsStepByStepForAnyStepList) {
             Normaliser::applyLiterally(steps, expected);
             ASSERT_EQ(fastNormalised(fast, line), expected) << "list " << list << ", line " << narrow(line);
             ASSERT_EQ(fastNormalised(narrowBlocks, line), expected) << "list " << list << ", line " << narrow(line);
+            ASSERT_EQ(fastNormalised(passes, line), expected) << "list " << list << ", line " << narrow(line);
         }
     }
 }
@@ -218,7 +229,8 @@ TEST(Normalisation, FastPathEqualsStepByStepWhenStepsSharePasses) {
             steps.push_back({finds[i], replaces[i], when});
         }
         const Normaliser fast(steps);
-        const Normaliser narrowBlocks(steps, false);
+        const Normaliser narrowBlocks(steps, kPassesInNarrowBlocks);
+        const Normaliser passes(steps, kPasses);
         for (int n = 0; n < 150; ++n) {
             std::u16string line;
             const std::size_t pieces = rng() % (n % 3 ? 12 : 60);
@@ -230,6 +242,7 @@ TEST(Normalisation, FastPathEqualsStepByStepWhenStepsSharePasses) {
             Normaliser::applyLiterally(steps, expected);
             ASSERT_EQ(fastNormalised(fast, line), expected) << "list " << list << ", line " << narrow(line);
             ASSERT_EQ(fastNormalised(narrowBlocks, line), expected) << "list " << list << ", line " << narrow(line);
+            ASSERT_EQ(fastNormalised(passes, line), expected) << "list " << list << ", line " << narrow(line);
             std::u16string wide = line;
             fast.apply(wide);
             ASSERT_EQ(wide, expected) << "list " << list << ", line " << narrow(line);
@@ -248,7 +261,8 @@ TEST(Normalisation, FastPathEqualsStepByStepOnVeryLongLines) {
     std::mt19937 rng(515);
     for (const auto& steps : lists) {
         const Normaliser fast(steps);
-        const Normaliser narrowBlocks(steps, false);
+        const Normaliser narrowBlocks(steps, kPassesInNarrowBlocks);
+        const Normaliser passes(steps, kPasses);
         for (int n = 0; n < 60; ++n) {
             std::u16string line;
             const std::size_t length = 1000 + rng() % 9000;
@@ -258,6 +272,7 @@ TEST(Normalisation, FastPathEqualsStepByStepOnVeryLongLines) {
             Normaliser::applyLiterally(steps, expected);
             ASSERT_EQ(fastNormalised(fast, line), expected) << "line " << n;
             ASSERT_EQ(fastNormalised(narrowBlocks, line), expected) << "line " << n;
+            ASSERT_EQ(fastNormalised(passes, line), expected) << "line " << n;
         }
     }
 }
