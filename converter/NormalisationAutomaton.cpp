@@ -49,12 +49,6 @@ struct Reader {
 
 }  // namespace
 
-void NormalisationAutomaton::copyBlock(char* to, const char* from) { std::memcpy(to, from, kBlock); }
-
-void NormalisationAutomaton::copyLong(char* to, const char* from, std::size_t n) {
-    std::memcpy(to, from, n);
-}
-
 bool NormalisationAutomaton::build(const std::vector<Rewrite>& rewrites) {
     *this = NormalisationAutomaton();
     std::vector<Reader> readers;

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,8 +83,10 @@ private:
         std::uint32_t out;
     };
 
-    static void copyBlock(char* to, const char* from);
-    static void copyLong(char* to, const char* from, std::size_t n);
+    static void copyBlock(char* to, const char* from) { std::memcpy(to, from, kBlock); }
+    [[gnu::noinline]] static void copyLong(char* to, const char* from, std::size_t n) {
+        std::memcpy(to, from, n);
+    }
 
     std::uint8_t classOf_[128] = {};  // class 0: the characters no find text holds
     std::uint32_t classCount_ = 0;
