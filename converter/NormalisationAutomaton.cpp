@@ -1,5 +1,6 @@
 #include "NormalisationAutomaton.h"
 
+#include <algorithm>
 #include <bitset>
 #include <cstring>
 #include <deque>
@@ -47,6 +48,130 @@ struct Reader {
     }
 };
 
+__extension__ using Mask = unsigned __int128;  // a set of readers, by their place in the pipeline
+
+Mask bit(std::size_t r) { return Mask{1} << r; }
+Mask after(std::size_t r) { return r + 1 >= 128 ? Mask{0} : ~Mask{0} << (r + 1); }
+std::size_t firstOf(Mask m) {
+    const auto low = static_cast<std::uint64_t>(m);
+    return low ? static_cast<std::size_t>(__builtin_ctzll(low))
+               : 64 + static_cast<std::size_t>(__builtin_ctzll(static_cast<std::uint64_t>(m >> 64)));
+}
+
+// What every reader of the pipeline holds (how many bytes of its find text), and the set of
+// those that hold any.
+struct PipelineState {
+    std::string held;
+    Mask holding = 0;
+    void set(std::size_t r, std::uint8_t q) {
+        held[r] = static_cast<char>(q);
+        holding = q ? holding | bit(r) : holding & ~bit(r);
+    }
+};
+
+// Works the pipeline through in init: a move, and what a state writes at the end of a line.
+class Pipeline {
+public:
+    explicit Pipeline(std::vector<Reader> readers) : readers_(std::move(readers)) {
+        for (std::size_t r = 0; r < readers_.size(); ++r) {
+            startsWith_[static_cast<unsigned char>(readers_[r].find[0])] |= bit(r);
+        }
+    }
+    PipelineState start() const { return PipelineState{std::string(readers_.size(), '\0'), 0}; }
+
+    // Reads one byte into the state; gives what comes out of the last reader.
+    std::string move(PipelineState& state, char c) {
+        std::string text(1, c);
+        pass(state, 0, text);
+        settle(state, text);
+        return text;
+    }
+
+    // What comes out at the end of the line: each reader gives up what it holds to the
+    // readers after it.
+    std::string ending(PipelineState state) {
+        std::string text, held;
+        while (state.holding) {
+            const std::size_t r = firstOf(state.holding);
+            held.assign(readers_[r].find.substr(0, static_cast<std::uint8_t>(state.held[r])));
+            state.set(r, 0);
+            pass(state, r + 1, held);
+            text += held;
+        }
+        return text;
+    }
+
+private:
+    Mask startsOf(std::string_view text) const {
+        Mask m = 0;
+        for (char c : text) m |= startsWith_[static_cast<unsigned char>(c)];
+        return m;
+    }
+
+    // Bytes written into the readers from `first` on; they come out as text. Only a reader
+    // that holds bytes or meets one its find text starts with does anything.
+    void pass(PipelineState& state, std::size_t first, std::string& text) {
+        const Mask from = first == 0 ? ~Mask{0} : after(first - 1);
+        for (Mask todo = (state.holding | startsOf(text)) & from; todo && !text.empty();) {
+            const std::size_t r = firstOf(todo);
+            auto q = static_cast<std::uint8_t>(state.held[r]);
+            passing_.clear();
+            for (char c : text) readers_[r].read(q, c, passing_);
+            state.set(r, q);
+            text.swap(passing_);
+            todo = (state.holding | startsOf(text)) & after(r);
+        }
+    }
+
+    // A reader whose next byte cannot go on with what it holds gives up the part of it that no
+    // such byte can keep, now: that byte can only come from what the nearest reader before it
+    // that holds bytes gives up first (its find text's first byte, or its replacement's), as
+    // the readers between may turn it into; and it does not matter when the bytes go, as each
+    // reader keeps their order. Without this the state would tell apart every way a few bytes
+    // can wait in different readers. One pass suffices: what a reader gives up changes only
+    // the readers after it.
+    void settle(PipelineState& state, std::string& out) {
+        std::bitset<256> next;  // the bytes that may come next, when known
+        Mask nextStarts = 0;    // the readers whose find text starts with one of them
+        bool known = false;
+        auto mayCome = [&](char c) {
+            next.set(static_cast<unsigned char>(c));
+            nextStarts |= startsWith_[static_cast<unsigned char>(c)];
+        };
+        for (Mask todo = state.holding; todo;) {
+            const std::size_t r = firstOf(todo);
+            const Reader& reader = readers_[r];
+            auto q = static_cast<std::uint8_t>(state.held[r]);
+            while (known && q > 0 && !next[static_cast<unsigned char>(reader.find[q])]) {
+                // The shortest start of the find text left at the end of what it holds.
+                std::size_t from = 1;
+                while (reader.find.substr(from, q - from) != reader.find.substr(0, q - from)) ++from;
+                std::string released(reader.find.substr(0, from));
+                q = static_cast<std::uint8_t>(q - from);
+                state.set(r, q);
+                pass(state, r + 1, released);
+                out += released;
+            }
+            if (q > 0) {
+                next.reset();
+                nextStarts = 0;
+                known = !reader.replace.empty();
+                mayCome(reader.find[0]);
+                if (known) mayCome(reader.replace[0]);
+            } else if (known && next[static_cast<unsigned char>(reader.find[0])]) {
+                // Holding nothing, it may hold or replace the byte that comes.
+                known = !reader.replace.empty();
+                if (known) mayCome(reader.replace[0]);
+            }
+            todo = (state.holding | (known ? nextStarts : Mask{0})) & after(r);
+        }
+    }
+
+    std::vector<Reader> readers_;
+    Mask startsWith_[256] = {};
+    std::string passing_;
+};
+
 }  // namespace
 
 bool NormalisationAutomaton::build(const std::vector<Rewrite>& rewrites) {
@@ -55,7 +180,7 @@ bool NormalisationAutomaton::build(const std::vector<Rewrite>& rewrites) {
     bool found[128] = {};
     for (const Rewrite& r : rewrites) {
         if (r.find.empty()) continue;
-        if (r.find.size() > 255) return false;
+        if (r.find.size() > 255 || readers.size() == 128) return false;
         Reader reader;
         reader.find = r.find;
         reader.replace = r.replace;
@@ -65,143 +190,59 @@ bool NormalisationAutomaton::build(const std::vector<Rewrite>& rewrites) {
             if (static_cast<unsigned char>(c) < 128) found[static_cast<unsigned char>(c)] = true;
         }
     }
-    // Bytes written into the readers from `first` on, in state; they come out as text. A
-    // reader that holds nothing and meets no byte its find text starts with lets them by.
-    std::string passing;
-    auto pass = [&](std::string& state, std::size_t first, std::string& text) {
-        for (std::size_t r = first; r < readers.size() && !text.empty(); ++r) {
-            auto q = static_cast<std::uint8_t>(state[r]);
-            if (q == 0) {
-                const char first = readers[r].find[0];
-                bool starts = false;
-                for (char c : text) starts |= c == first;
-                if (!starts) continue;
-            }
-            passing.clear();
-            for (char c : text) readers[r].read(q, c, passing);
-            state[r] = static_cast<char>(q);
-            text.swap(passing);
-        }
-    };
-    // Class 0 holds the characters no find text holds; every other character is a class.
-    std::vector<char> members{0};
-    for (unsigned c = 0; c < 128; ++c) {
-        if (!found[c]) continue;
-        classOf_[c] = static_cast<std::uint8_t>(members.size());
-        members.push_back(static_cast<char>(c));
-    }
-    classCount_ = static_cast<std::uint32_t>(members.size());
+    Pipeline pipeline(std::move(readers));
 
-    std::unordered_map<std::string, std::uint32_t> textAt;
-    auto addText = [&](const std::string& text, bool echo) -> std::uint32_t {
-        auto [it, added] = textAt.try_emplace(text, static_cast<std::uint32_t>(texts_.size()));
-        if (added) texts_.insert(texts_.end(), text.begin(), text.end());
-        return (it->second << kOffsetShift) | (echo ? 1u << kEchoShift : 0u) |
-               static_cast<std::uint32_t>(text.size());
-    };
-    // What the readers in a state write at the end of the line: each gives up what it holds to
-    // the readers after it.
-    auto ending = [&](std::string state) {
-        std::string text, held;
-        for (std::size_t r = 0; r < readers.size(); ++r) {
-            const auto q = static_cast<std::uint8_t>(state[r]);
-            if (q == 0) continue;
-            held.assign(readers[r].find.substr(0, q));
-            state[r] = 0;
-            pass(state, r + 1, held);
-            text += held;
+    // The texts moves write: every single byte first, as most write one byte or none; longer
+    // ones after them as they come.
+    texts_.resize(256);
+    for (unsigned b = 0; b < 256; ++b) texts_[b] = static_cast<char>(b);
+    auto addText = [&](std::string_view text) -> std::uint32_t {
+        std::size_t at = 0;
+        if (text.size() == 1) {
+            at = static_cast<unsigned char>(text[0]);
+        } else if (text.size() > 1) {
+            at = texts_.size();
+            texts_.insert(texts_.end(), text.begin(), text.end());
         }
-        return text;
+        return (static_cast<std::uint32_t>(at) << kOffsetShift) | static_cast<std::uint32_t>(text.size());
     };
-
-    // A reader whose next byte cannot go on with what it holds gives up the part of it that
-    // no such byte can keep, now: that byte can only come from what a reader before it holds,
-    // and it does not matter when the bytes go, as each reader keeps their order. Without
-    // this the state would tell apart every way a few bytes can wait in different readers.
-    auto settle = [&](std::string& state, std::string& out) {
-        // One pass suffices: what a reader gives up changes only the readers after it.
-        std::bitset<256> firstAt;
-        {
-            std::size_t holder = SIZE_MAX;  // the nearest reader before r that holds bytes
-            for (std::size_t r = 0; r < readers.size(); ++r) {
-                const Reader& reader = readers[r];
-                auto q = static_cast<std::uint8_t>(state[r]);
-                while (holder != SIZE_MAX && q > 0 &&
-                       !firstAt[static_cast<unsigned char>(reader.find[q])]) {
-                    // The shortest start of the find text left at the end of what it holds.
-                    std::size_t from = 1;
-                    while (reader.find.substr(from, q - from) != reader.find.substr(0, q - from)) ++from;
-                    std::string released(reader.find.substr(0, from));
-                    q = static_cast<std::uint8_t>(q - from);
-                    pass(state, r + 1, released);
-                    out += released;
-                }
-                state[r] = static_cast<char>(q);
-                if (q == 0) {
-                    // Holding nothing (now), it may hold or replace the first byte that comes.
-                    if (holder != SIZE_MAX && firstAt[static_cast<unsigned char>(reader.find[0])]) {
-                        if (reader.replace.empty()) holder = SIZE_MAX;
-                        else firstAt[static_cast<unsigned char>(reader.replace[0])] = true;
-                    }
-                } else {
-                    holder = r;
-                    firstAt.reset();
-                    firstAt[static_cast<unsigned char>(reader.find[0])] = true;
-                    if (reader.replace.empty()) holder = SIZE_MAX;
-                    else firstAt[static_cast<unsigned char>(reader.replace[0])] = true;
-                }
-            }
-        }
-    };
-
     std::unordered_map<std::string, std::uint32_t> ids;
-    std::vector<std::string> states;
-    auto idOf = [&](const std::string& state) -> std::uint32_t {
-        auto [it, added] = ids.try_emplace(state, static_cast<std::uint32_t>(states.size()));
+    std::vector<PipelineState> states;
+    auto idOf = [&](const PipelineState& state) -> std::uint32_t {
+        auto [it, added] = ids.try_emplace(state.held, static_cast<std::uint32_t>(states.size()));
         if (added) states.push_back(state);
         return it->second;
     };
-    idOf(std::string(readers.size(), '\0'));
-    std::string text;
+    auto fail = [this] {
+        *this = NormalisationAutomaton();
+        return false;
+    };
+    idOf(pipeline.start());
     for (std::size_t s = 0; s < states.size(); ++s) {
-        if (states.size() > kMostStates || texts_.size() > kMostTextBytes) {
-            *this = NormalisationAutomaton();
-            return false;
-        }
-        const std::string end = ending(states[s]);
-        if (end.size() > kLengthMask) {
-            *this = NormalisationAutomaton();
-            return false;
-        }
-        ends_.push_back(addText(end, false));
+        if (states.size() > kMostStates || texts_.size() > kMostTextBytes) return fail();
+        std::string end = pipeline.ending(states[s]);
+        if (end.size() + 1 > kLengthMask) return fail();
+        ends_.push_back(addText(end));
         mostAtEnd_ = std::max(mostAtEnd_, end.size());
-        for (std::uint32_t k = 0; k < classCount_; ++k) {
-            std::uint32_t to = 0;
-            std::uint32_t out;
-            std::size_t length;
-            if (k == 0) {
-                out = addText(end, true);  // back to the start, then the character itself
-                length = end.size() + 1;
-            } else {
-                std::string state = states[s];
-                text.assign(1, members[k]);
-                pass(state, 0, text);
-                settle(state, text);
-                if (text.size() > kLengthMask) {
-                    *this = NormalisationAutomaton();
-                    return false;
-                }
-                to = idOf(state);
-                out = addText(text, false);
-                length = text.size();
+        for (unsigned c = 0; c < 128; ++c) {
+            if (!found[c]) {
+                // A byte no find text holds takes every reader back to its start.
+                end.push_back(static_cast<char>(c));
+                moves_.push_back(Move{0, addText(end)});
+                end.pop_back();
+                mostPerCharacter_ = std::max(mostPerCharacter_, end.size() + 1);
+                continue;
             }
-            moves_.push_back(Move{to, out});
-            mostPerCharacter_ = std::max(mostPerCharacter_, length);
+            PipelineState state = states[s];
+            const std::string text = pipeline.move(state, static_cast<char>(c));
+            if (text.size() > kLengthMask) return fail();
+            moves_.push_back(Move{idOf(state), addText(text)});
+            mostPerCharacter_ = std::max(mostPerCharacter_, text.size());
         }
     }
     // The next state as the place of its first move.
-    for (Move& m : moves_) m.next *= classCount_;
-    texts_.resize(texts_.size() + 2 * kBlock, '\0');
+    for (Move& m : moves_) m.next *= 128;
+    texts_.resize(texts_.size() + kBlock, '\0');
     return true;
 }
 

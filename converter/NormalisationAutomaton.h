@@ -7,9 +7,9 @@
 // has seen so far (at most the find text's length less one); the steps in a row are a pipeline
 // of such readers, each reading what the one before it wrote. The automaton's state is what
 // every reader of the pipeline holds, and each of its moves is the pipeline worked through once
-// for a character, in init. A character that no find text holds moves every reader back to its
-// start: such characters share one move, which writes what the readers held and then the
-// character. At the end of the line the readers give up what they hold, in their order.
+// for a character, in init. A character that no find text holds takes every reader back to its
+// start: its move writes what the readers held and then the character. At the end of the line
+// the readers give up what they hold, in their order.
 //
 // The automaton reads bytes below 80 only; the texts of the steps may hold any byte (the
 // Normaliser's bytes from 80 up stand for the characters steps write).
@@ -47,37 +47,32 @@ public:
     std::size_t run(const Unit* in, std::size_t n, char* out) const {
         const Move* moves = moves_.data();
         const char* texts = texts_.data();
-        const std::uint8_t* classes = classOf_;
         std::uint32_t row = 0;  // the start state's moves
         std::size_t w = 0;
         for (std::size_t i = 0; i < n; ++i) {
-            const auto c = static_cast<unsigned>(in[i]);
-            const Move m = moves[row + classes[c]];
+            const Move m = moves[row + static_cast<unsigned>(in[i])];
             const char* text = texts + (m.out >> kOffsetShift);
             const unsigned length = m.out & kLengthMask;
             copyBlock(out + w, text);
             if (length > kBlock) [[unlikely]] copyLong(out + w, text, length);
             w += length;
-            out[w] = static_cast<char>(c);
-            w += (m.out >> kEchoShift) & 1;
             row = m.next;
         }
-        const std::uint32_t end = ends_[row / classCount_];
+        const std::uint32_t end = ends_[row / 128];
         const unsigned length = end & kLengthMask;
         copyBlock(out + w, texts + (end >> kOffsetShift));
         if (length > kBlock) copyLong(out + w, texts + (end >> kOffsetShift), length);
         return w + length;
     }
 
-    std::size_t stateCount() const { return classCount_ ? moves_.size() / classCount_ : 0; }
+    std::size_t stateCount() const { return moves_.size() / 128; }
 
 private:
     static constexpr std::size_t kBlock = 16;
     static constexpr unsigned kLengthMask = 0xFF;
-    static constexpr unsigned kEchoShift = 8;
-    static constexpr unsigned kOffsetShift = 9;
+    static constexpr unsigned kOffsetShift = 8;
     // A move: the first move of the next state, and what it writes as the offset of its text
-    // (from bit 9), whether the character read follows it (bit 8) and its length (bits 0-7).
+    // (from bit 8) and its length (bits 0-7).
     struct Move {
         std::uint32_t next;
         std::uint32_t out;
@@ -88,9 +83,7 @@ private:
         std::memcpy(to, from, n);
     }
 
-    std::uint8_t classOf_[128] = {};  // class 0: the characters no find text holds
-    std::uint32_t classCount_ = 0;
-    std::vector<Move> moves_;          // by state, then class
+    std::vector<Move> moves_;          // by state, then character
     std::vector<std::uint32_t> ends_;  // per state: what it writes at the end of the line
     std::vector<char> texts_;          // what moves write, padded for whole-block copies
     std::size_t mostPerCharacter_ = 1;
