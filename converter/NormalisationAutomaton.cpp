@@ -240,6 +240,10 @@ bool NormalisationAutomaton::build(const std::vector<Rewrite>& rewrites) {
             mostPerCharacter_ = std::max(mostPerCharacter_, text.size());
         }
     }
+    for (unsigned c = 0; c < 128; ++c) {
+        restarts_[c] = true;
+        for (std::size_t s = 0; s < states.size(); ++s) restarts_[c] &= moves_[s * 128 + c].next == 0;
+    }
     // The next state as the place of its first move.
     for (Move& m : moves_) m.next *= 128;
     texts_.resize(texts_.size() + kBlock, '\0');

@@ -39,30 +39,32 @@ public:
     // time (every document window uses the same two lists); empty when build() gave false.
     static std::shared_ptr<const NormalisationAutomaton> compiled(const std::vector<Rewrite>& rewrites);
 
-    // The most bytes a line of n characters becomes, plus room for whole-block copies.
-    std::size_t room(std::size_t n) const { return n * mostPerCharacter_ + mostAtEnd_ + 2 * kBlock; }
+    // The most bytes a line of n characters becomes, plus room for whole-block copies and for
+    // the second half of the line (see run).
+    std::size_t room(std::size_t n) const { return n * mostPerCharacter_ + 2 * (mostAtEnd_ + 2 * kBlock); }
 
     // Rewrites n units, each below 80, into out, which has room(n) bytes; gives the length.
+    //
+    // Each move waits for the one before it, which leaves most of the processor idle: a long
+    // line is read as two halves at once, split after a character that takes every state to
+    // the start (a space, with the real steps), so that the first half ends where the second
+    // starts afresh.
     template <class Unit>
     std::size_t run(const Unit* in, std::size_t n, char* out) const {
-        const Move* moves = moves_.data();
-        const char* texts = texts_.data();
-        std::uint32_t row = 0;  // the start state's moves
-        std::size_t w = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            const Move m = moves[row + static_cast<unsigned>(in[i])];
-            const char* text = texts + (m.out >> kOffsetShift);
-            const unsigned length = m.out & kLengthMask;
-            copyBlock(out + w, text);
-            if (length > kBlock) [[unlikely]] copyLong(out + w, text, length);
-            w += length;
-            row = m.next;
+        const std::size_t split = n >= kSplitFrom ? splitPoint(in, n) : 0;
+        if (split == 0) return finish(out, walk(in, n, out, Walked{}));
+        // Both halves at once while both last, then the rest of the longer one.
+        char* out2 = out + split * mostPerCharacter_ + kBlock;
+        const std::size_t both = std::min(split, n - split);
+        Walked first, second;
+        for (std::size_t i = 0; i < both; ++i) {
+            step(in[i], out, first);
+            step(in[split + i], out2, second);
         }
-        const std::uint32_t end = ends_[row / 128];
-        const unsigned length = end & kLengthMask;
-        copyBlock(out + w, texts + (end >> kOffsetShift));
-        if (length > kBlock) copyLong(out + w, texts + (end >> kOffsetShift), length);
-        return w + length;
+        first = walk(in + both, split - both, out, first);  // ends at the start, which writes nothing
+        const std::size_t length = finish(out2, walk(in + split + both, n - split - both, out2, second));
+        std::memmove(out + first.written, out2, length);
+        return first.written + length;
     }
 
     std::size_t stateCount() const { return moves_.size() / 128; }
@@ -78,12 +80,54 @@ private:
         std::uint32_t out;
     };
 
+    static constexpr std::size_t kSplitFrom = 32;  // lines shorter than this are read whole
+
+    struct Walked {
+        std::size_t written = 0;
+        std::uint32_t row = 0;  // the state's first move
+    };
+    // One move: writes its text after what was written.
+    template <class Unit>
+    [[gnu::always_inline]] void step(Unit c, char* out, Walked& at) const {
+        const Move m = moves_.data()[at.row + static_cast<unsigned>(c)];
+        const char* text = texts_.data() + (m.out >> kOffsetShift);
+        const unsigned length = m.out & kLengthMask;
+        copyBlock(out + at.written, text);
+        if (length > kBlock) [[unlikely]] copyLong(out + at.written, text, length);
+        at.written += length;
+        at.row = m.next;
+    }
+    template <class Unit>
+    Walked walk(const Unit* in, std::size_t n, char* out, Walked at) const {
+        for (std::size_t i = 0; i < n; ++i) step(in[i], out, at);
+        return at;
+    }
+    // Writes what the state walked to writes at the end of the line; gives the whole length.
+    std::size_t finish(char* out, Walked at) const {
+        const std::uint32_t end = ends_[at.row / 128];
+        const unsigned length = end & kLengthMask;
+        const char* text = texts_.data() + (end >> kOffsetShift);
+        copyBlock(out + at.written, text);
+        if (length > kBlock) copyLong(out + at.written, text, length);
+        return at.written + length;
+    }
+    // Where the second half of a line starts: after the last restarting character in the first
+    // half, if one is in its second quarter; else 0.
+    template <class Unit>
+    std::size_t splitPoint(const Unit* in, std::size_t n) const {
+        for (std::size_t i = n / 2; i > n / 4; --i) {
+            if (restarts_[static_cast<unsigned>(in[i - 1])]) return i;
+        }
+        return 0;
+    }
+
     static void copyBlock(char* to, const char* from) { std::memcpy(to, from, kBlock); }
     [[gnu::noinline]] static void copyLong(char* to, const char* from, std::size_t n) {
         std::memcpy(to, from, n);
     }
 
     std::vector<Move> moves_;          // by state, then character
+    bool restarts_[128] = {};          // the characters that take every state to the start
     std::vector<std::uint32_t> ends_;  // per state: what it writes at the end of the line
     std::vector<char> texts_;          // what moves write, padded for whole-block copies
     std::size_t mostPerCharacter_ = 1;

@@ -80,6 +80,25 @@ TEST(Normalisation, HasNinetySixStepsInThreeGroups) {
     EXPECT_EQ(steps[95].find, u"_");
 }
 
+// Both real step lists compile into an automaton (so the tests below test it, beside the
+// passes), and its table stays small.
+TEST(Normalisation, RealStepListsCompile) {
+    for (const auto& steps : {std::span<const tamberlo::NormalisationStep>(tamberlo::kNormalisationSteps),
+                              std::span<const tamberlo::NormalisationStep>(tamberlo::unicodeNormalisationSteps())}) {
+        EXPECT_TRUE(Normaliser(steps).compiled());
+        std::vector<tamberlo::NormalisationAutomaton::Rewrite> rewrites;
+        for (const auto& step : steps) {
+            std::string find, replace;
+            for (char16_t c : step.find) find.push_back(static_cast<char>(c));
+            for (char16_t c : step.replace) replace.push_back(c < 0x80 ? static_cast<char>(c) : '\x80');
+            rewrites.push_back({find, replace});
+        }
+        tamberlo::NormalisationAutomaton automaton;
+        ASSERT_TRUE(automaton.build(rewrites));
+        EXPECT_LT(automaton.stateCount(), 200u);
+    }
+}
+
 // The fast path (skipping steps that cannot match, applying steps together), comparing 32 or
 // 16 bytes at a time, must give the same text as applying the 96 steps one by one.
 TEST(Normalisation, FastPathEqualsStepByStep) {
