@@ -206,6 +206,11 @@ bool NormalisationAutomaton::build(const std::vector<Rewrite>& rewrites) {
         }
         return (static_cast<std::uint32_t>(at) << kOffsetShift) | static_cast<std::uint32_t>(text.size());
     };
+    auto moveOf = [](std::string_view text, std::uint32_t written, std::uint32_t next) {
+        Move m{{}, written, next};
+        std::memcpy(m.text, text.data(), std::min(text.size(), kInPlace));
+        return m;
+    };
     std::unordered_map<std::string, std::uint32_t> ids;
     std::vector<PipelineState> states;
     auto idOf = [&](const PipelineState& state) -> std::uint32_t {
@@ -228,7 +233,7 @@ bool NormalisationAutomaton::build(const std::vector<Rewrite>& rewrites) {
             if (!found[c]) {
                 // A byte no find text holds takes every reader back to its start.
                 end.push_back(static_cast<char>(c));
-                moves_.push_back(Move{0, addText(end)});
+                moves_.push_back(moveOf(end, addText(end), 0));
                 end.pop_back();
                 mostPerCharacter_ = std::max(mostPerCharacter_, end.size() + 1);
                 continue;
@@ -236,7 +241,7 @@ bool NormalisationAutomaton::build(const std::vector<Rewrite>& rewrites) {
             PipelineState state = states[s];
             const std::string text = pipeline.move(state, static_cast<char>(c));
             if (text.size() > kLengthMask) return fail();
-            moves_.push_back(Move{idOf(state), addText(text)});
+            moves_.push_back(moveOf(text, addText(text), idOf(state)));
             mostPerCharacter_ = std::max(mostPerCharacter_, text.size());
         }
     }

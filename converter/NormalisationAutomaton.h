@@ -73,15 +73,16 @@ private:
     static constexpr std::size_t kBlock = 16;
     static constexpr unsigned kLengthMask = 0xFF;
     static constexpr unsigned kOffsetShift = 8;
-    // A move: the first move of the next state, and what it writes as the offset of its text
-    // (from bit 8) and its length (bits 0-7).
-    struct Move {
-        std::uint32_t next;
-        std::uint32_t out;
-    };
-
+    // A move: what it writes (in place when it has at most kInPlace bytes, else at an offset
+    // of texts_), its length (bits 0-7 of `written`, the offset above them) and the first move
+    // of the next state.
+    static constexpr std::size_t kInPlace = 8;
     static constexpr std::size_t kSplitFrom = 32;  // lines shorter than this are read whole
-
+    struct Move {
+        char text[kInPlace];
+        std::uint32_t written;
+        std::uint32_t next;
+    };
     struct Walked {
         std::size_t written = 0;
         std::uint32_t row = 0;  // the state's first move
@@ -89,11 +90,10 @@ private:
     // One move: writes its text after what was written.
     template <class Unit>
     [[gnu::always_inline]] void step(Unit c, char* out, Walked& at) const {
-        const Move m = moves_.data()[at.row + static_cast<unsigned>(c)];
-        const char* text = texts_.data() + (m.out >> kOffsetShift);
-        const unsigned length = m.out & kLengthMask;
-        copyBlock(out + at.written, text);
-        if (length > kBlock) [[unlikely]] copyLong(out + at.written, text, length);
+        const Move& m = moves_.data()[at.row + static_cast<unsigned>(c)];
+        const unsigned length = m.written & kLengthMask;
+        std::memcpy(out + at.written, m.text, kInPlace);
+        if (length > kInPlace) [[unlikely]] copyLong(out + at.written, texts_.data() + (m.written >> kOffsetShift), length);
         at.written += length;
         at.row = m.next;
     }
