@@ -250,7 +250,7 @@ bool NormalisationAutomaton::build(const std::vector<Rewrite>& rewrites) {
         for (std::size_t s = 0; s < states.size(); ++s) restarts_[c] &= moves_[s * 128 + c].next == 0;
     }
     // The next state as the place of its first move.
-    for (Move& m : moves_) m.next *= 128;
+    for (Move& m : moves_) m.next *= 128 * sizeof(Move);
     texts_.resize(texts_.size() + kBlock, '\0');
     return true;
 }

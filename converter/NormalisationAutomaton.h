@@ -51,18 +51,22 @@ public:
     // starts afresh.
     template <class Unit>
     std::size_t run(const Unit* in, std::size_t n, char* out) const {
+        // The tables as plain pointers, which the compiler keeps in registers though the
+        // writing could reach anything.
+        const Tables tables{moves_.data(), texts_.data()};
         const std::size_t split = n >= kSplitFrom ? splitPoint(in, n) : 0;
-        if (split == 0) return finish(out, walk(in, n, out, Walked{}));
+        if (split == 0) return finish(out, walk(tables, in, n, out, Walked{}));
         // Both halves at once while both last, then the rest of the longer one.
         char* out2 = out + split * mostPerCharacter_ + kBlock;
         const std::size_t both = std::min(split, n - split);
         Walked first, second;
         for (std::size_t i = 0; i < both; ++i) {
-            step(in[i], out, first);
-            step(in[split + i], out2, second);
+            step(tables, in[i], out, first);
+            step(tables, in[split + i], out2, second);
         }
-        first = walk(in + both, split - both, out, first);  // ends at the start, which writes nothing
-        const std::size_t length = finish(out2, walk(in + split + both, n - split - both, out2, second));
+        first = walk(tables, in + both, split - both, out, first);  // ends at the start: writes nothing
+        const std::size_t length =
+            finish(out2, walk(tables, in + split + both, n - split - both, out2, second));
         std::memmove(out + first.written, out2, length);
         return first.written + length;
     }
@@ -75,7 +79,7 @@ private:
     static constexpr unsigned kOffsetShift = 8;
     // A move: what it writes (in place when it has at most kInPlace bytes, else at an offset
     // of texts_), its length (bits 0-7 of `written`, the offset above them) and the first move
-    // of the next state.
+    // of the next state (in bytes from the first).
     static constexpr std::size_t kInPlace = 8;
     static constexpr std::size_t kSplitFrom = 32;  // lines shorter than this are read whole
     struct Move {
@@ -83,28 +87,36 @@ private:
         std::uint32_t written;
         std::uint32_t next;
     };
+    struct Tables {
+        const Move* moves;
+        const char* texts;
+    };
     struct Walked {
         std::size_t written = 0;
-        std::uint32_t row = 0;  // the state's first move
+        std::size_t row = 0;  // the state's first move, in bytes from the first
     };
     // One move: writes its text after what was written.
     template <class Unit>
-    [[gnu::always_inline]] void step(Unit c, char* out, Walked& at) const {
-        const Move& m = moves_.data()[at.row + static_cast<unsigned>(c)];
+    [[gnu::always_inline]] static void step(Tables tables, Unit c, char* out, Walked& at) {
+        // The row is a byte offset, so that the address is one addition away from it.
+        const Move& m = *reinterpret_cast<const Move*>(reinterpret_cast<const char*>(tables.moves) + at.row +
+                                                       static_cast<std::size_t>(c) * sizeof(Move));
         const unsigned length = m.written & kLengthMask;
         std::memcpy(out + at.written, m.text, kInPlace);
-        if (length > kInPlace) [[unlikely]] copyLong(out + at.written, texts_.data() + (m.written >> kOffsetShift), length);
+        if (length > kInPlace) [[unlikely]] {
+            copyLong(out + at.written, tables.texts + (m.written >> kOffsetShift), length);
+        }
         at.written += length;
         at.row = m.next;
     }
     template <class Unit>
-    Walked walk(const Unit* in, std::size_t n, char* out, Walked at) const {
-        for (std::size_t i = 0; i < n; ++i) step(in[i], out, at);
+    static Walked walk(Tables tables, const Unit* in, std::size_t n, char* out, Walked at) {
+        for (std::size_t i = 0; i < n; ++i) step(tables, in[i], out, at);
         return at;
     }
     // Writes what the state walked to writes at the end of the line; gives the whole length.
     std::size_t finish(char* out, Walked at) const {
-        const std::uint32_t end = ends_[at.row / 128];
+        const std::uint32_t end = ends_[at.row / (128 * sizeof(Move))];
         const unsigned length = end & kLengthMask;
         const char* text = texts_.data() + (end >> kOffsetShift);
         copyBlock(out + at.written, text);
