@@ -204,34 +204,42 @@ std::size_t scanCluster(const ScanClasses& classes, const KeyIndex& keys, const 
 // finalCluster(cluster) with a ScannedCluster.
 // The text is a small view, taken by value: any indexable run of UTF-16 units with size() (a
 // u16string_view, or a view that widens bytes); text[i] gives a char16_t.
+//
+// One event of the scan, at text[i] (cl is room to gather a cluster in); gives the index after it.
+template <class Text, class Sink>
+std::size_t scanEvent(const ScanClasses& classes, const KeyIndex& keys, const Text text,
+                      std::size_t i, Sink& sink, ScannedCluster& cl, const HelpFn* help) {
+    const std::size_t n = text.size();
+    const char16_t c = static_cast<char16_t>(text[i]);
+    const std::uint8_t cc = classAt(classes, text, i);
+    if (cc & ScanClasses::Sign) {
+        sink.sign(c);
+        return i + 1;
+    }
+    if (!(cc & ScanClasses::Consonant)) {
+        if (c < 128) {  // no surrogate, no escape
+            sink.copy(c);
+            return i + 1;
+        }
+        const std::size_t length = otherCharacterLength(classes, text, i);
+        for (std::size_t k = 0; k < length; ++k) sink.copy(static_cast<char16_t>(text[i + k]));
+        return i + length;
+    }
+    if (i + 1 < n && (classAt(classes, text, i + 1) & ScanClasses::Vowel)) {
+        sink.letterSyllable(c, static_cast<char16_t>(text[i + 1]));
+        return i + 2;
+    }
+    return scanCluster(classes, keys, text, i, sink, cl, help);
+}
+
+// The whole line, event after event.
 template <class Text, class Sink>
 void scanLine(const ScanClasses& classes, const KeyIndex& keys, const Text text, Sink& sink,
               const HelpFn* help) {
     const std::size_t n = text.size();
     ScannedCluster cl;
     std::size_t i = 0;
-    while (i < n) {
-        const char16_t c = static_cast<char16_t>(text[i]);
-        const std::uint8_t cc = classAt(classes, text, i);
-        if (cc & ScanClasses::Sign) {
-            sink.sign(c);
-            ++i;
-        } else if (!(cc & ScanClasses::Consonant)) {
-            if (c < 128) {  // no surrogate, no escape
-                sink.copy(c);
-                ++i;
-                continue;
-            }
-            const std::size_t length = otherCharacterLength(classes, text, i);
-            for (std::size_t k = 0; k < length; ++k) sink.copy(static_cast<char16_t>(text[i + k]));
-            i += length;
-        } else if (i + 1 < n && (classAt(classes, text, i + 1) & ScanClasses::Vowel)) {
-            sink.letterSyllable(c, static_cast<char16_t>(text[i + 1]));
-            i += 2;
-        } else {
-            i = scanCluster(classes, keys, text, i, sink, cl, help);
-        }
-    }
+    while (i < n) i = scanEvent(classes, keys, text, i, sink, cl, help);
 }
 
 }  // namespace tamberlo

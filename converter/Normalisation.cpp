@@ -774,6 +774,7 @@ std::optional<std::string_view> Normaliser::applyToAscii(std::u16string_view lin
         const NormalisationAutomaton& automaton = *bar ? *withBar_ : *plain_;
         buffer.reserve(automaton.room(line.size()));
         buffer.size = automaton.run(line.data(), line.size(), buffer.text());
+        buffer.text()[buffer.size] = 0;
         return std::string_view(buffer.text(), buffer.size);
     }
     buffer.reserve(line.size());

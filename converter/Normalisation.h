@@ -56,7 +56,8 @@ public:
 
     // An ASCII line normalised as bytes, or nothing when the line holds other characters (then
     // use apply). A byte above 7F in the result stands for the character wide(byte), which a
-    // step wrote. The view stays valid until the next call on this thread.
+    // step wrote. A zero byte follows the view, which stays valid until the next call on this
+    // thread.
     std::optional<std::string_view> applyToAscii(std::u16string_view line) const;
     char16_t wide(unsigned char byte) const { return byte < 0x80 ? byte : wideChars_[byte - 0x80]; }
 

@@ -98,6 +98,10 @@ public:
         }
         copyOther(c);
     }
+    // For scanSimpleEvents (see SimpleEvents.h): what this rendering writes the simple events
+    // with, and whether the next event depends on the last in ways they do not know.
+    UnitWriter& writer() { return out_; }
+    bool needsContext() const { return afterW_ || literalNext_; }
     [[gnu::always_inline]] void letterSyllable(char16_t consonant, char16_t vowel) {
         const UnitRun syllable = forms_.syllables().findLetter(consonant, vowel);
         if (!SyllableTable::holds(syllable)) {

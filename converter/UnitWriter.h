@@ -34,6 +34,7 @@ public:
     }
     void clear() { units_.clear(); }
     const char16_t* units(UnitRun run) const { return units_.data() + run.offset; }
+    const char16_t* data() const { return units_.data(); }
     std::u16string_view view(UnitRun run) const { return {units(run), run.size}; }
 
 private:
@@ -81,6 +82,13 @@ public:
     const char16_t* data() const { return data_; }
     // Forgets the last unit written.
     void pop() { --size_; }
+    // Writing through a pointer of one's own: where the next unit goes, the end of the room,
+    // and, once written up to p, taking it as written. reserve() makes room for n more units
+    // (which may move them all).
+    char16_t* cursor() { return data_ + size_; }
+    char16_t* limit() { return data_ + capacity_; }
+    void moveTo(char16_t* p) { size_ = static_cast<std::size_t>(p - data_); }
+    void reserve(std::size_t n) { room(n); }
     // Cuts the string to what was written, and gives it.
     std::u16string& finish() {
         out_.resize(size_);

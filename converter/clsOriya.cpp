@@ -95,6 +95,31 @@ void clsOriya::init() {
     unicodeClasses_.othersEndClusters = true;
     unicodeClasses_.escape = kLiteralMarker;
     unicodeForms_.build(index_, UnicodeValues_, classes_);
+    buildSimpleEvents();
+}
+
+void clsOriya::buildSimpleEvents() {
+    legacyEvents_ = SimpleEvents();
+    legacyEvents_.runs = &runs_;
+    legacyEvents_.syllables = &syllables_;
+    legacyEvents_.virama = kHasanta;
+    unicodeEvents_ = SimpleEvents();
+    unicodeEvents_.runs = &unicodeForms_.runs();
+    unicodeEvents_.syllables = &unicodeForms_.syllables();
+    unicodeEvents_.virama = kOdiaVirama;
+    for (char16_t c = 0; c < 128; ++c) {
+        const std::uint8_t cc = classes_.ascii[c];
+        legacyEvents_.signs[c] = signGlyphs_[c];
+        legacyEvents_.signFast[c] = (cc & ScanClasses::Sign) && signGlyphs_[c].size <= UnitRuns::kBlock;
+        legacyEvents_.copies[c] = !(cc & (ScanClasses::Sign | ScanClasses::Consonant));
+        // The Unicode rendering writes a vowel letter right after "w" as its sign, and the
+        // digits as the setting says: those go the general way.
+        const UnitRun letter = unicodeForms_.letterRun(c);
+        unicodeEvents_.signs[c] = letter;
+        unicodeEvents_.signFast[c] =
+            (cc & ScanClasses::Sign) && c != u'w' && letter.size <= UnitRuns::kBlock;
+        unicodeEvents_.copies[c] = legacyEvents_.copies[c] && !(c >= u'0' && c <= u'9');
+    }
 }
 
 GlyphString clsOriya::getKeyChar(std::u16string_view sKey, bool& rbFound) const {
@@ -150,6 +175,8 @@ struct clsOriya::LegacySink {
         if (c < 128) put(conv.signGlyphs_[c]);  // sign letters are ASCII
     }
     [[gnu::always_inline]] void copy(char16_t c) { out.put(c); }
+    UnitWriter& writer() { return out; }
+    static constexpr bool needsContext() { return false; }
     void appendPhalas(const ScannedCluster& cl) {
         for (char16_t p : cl.phalas.view()) put(conv.phalaGlyphs_[p]);
     }
@@ -309,15 +336,19 @@ bool holdsColon(std::u16string_view text) {
     return false;
 }
 
-// Scans the normaliser's bytes into a renderer.
+// Scans the normaliser's bytes (a zero after them) into a renderer.
 template <class Sink>
-void scanBytes(const ScanClasses& classes, const KeyIndex& keys, std::string_view bytes,
-               const Normaliser& normaliser, Sink& sink) {
-    if (allAscii(bytes)) {
-        scanLine(classes, keys, AsciiBytes{bytes.data(), bytes.size()}, sink, nullptr);
-    } else {
-        scanLine(classes, keys, WidenedBytes{bytes, normaliser}, sink, nullptr);
+void scanBytes(const SimpleEvents& events, const ScanClasses& classes, const KeyIndex& keys,
+               std::string_view bytes, const Normaliser& normaliser, Sink& sink) {
+    const auto* units = reinterpret_cast<const unsigned char*>(bytes.data());
+    if constexpr (requires { sink.writer(); }) {
+        if (allAscii(bytes)) {
+            scanSimpleEvents(events, classes, keys, AsciiBytes{bytes.data(), bytes.size()}, units, sink);
+        } else {
+            scanSimpleEvents(events, classes, keys, WidenedBytes{bytes, normaliser}, units, sink);
+        }
     }
+    // A sink of events only never comes this way (see convertLine).
 }
 
 // A listener behind the renderers' interface: the scan's clusters handed on as Cluster.
@@ -350,6 +381,7 @@ void clsOriya::convertLine(Rendering rendering, std::u16string_view intext, Sink
     const bool unicode = rendering == Rendering::Unicode;
     const Normaliser& normaliser = unicode ? unicodeNormaliser_ : normaliser_;
     const ScanClasses& classes = unicode ? unicodeClasses_ : classes_;
+    const SimpleEvents& events = unicode ? unicodeEvents_ : legacyEvents_;
     // Marking changes only a colon or a character outside ASCII, which the ASCII path refuses:
     // a line without a colon goes to it as it stands.
     const bool marked = unicode && holdsColon(intext);
@@ -361,7 +393,7 @@ void clsOriya::convertLine(Rendering rendering, std::u16string_view intext, Sink
     if (!marked) {
         ascii = normaliser.applyToAscii(intext);
         if (ascii && direct) {
-            scanBytes(classes, index_, *ascii, normaliser, sink);
+            scanBytes(events, classes, index_, *ascii, normaliser, sink);
             return;
         }
     }
@@ -373,7 +405,7 @@ void clsOriya::convertLine(Rendering rendering, std::u16string_view intext, Sink
         input = line;
         ascii = normaliser.applyToAscii(input);
         if (ascii && direct) {
-            scanBytes(classes, index_, *ascii, normaliser, sink);
+            scanBytes(events, classes, index_, *ascii, normaliser, sink);
             return;
         }
     } else if (!ascii && unicode) {

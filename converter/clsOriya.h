@@ -14,6 +14,7 @@
 #include "KeyIndex.h"
 #include "LineScanner.h"
 #include "Normalisation.h"
+#include "SimpleEvents.h"
 #include "SyllableTable.h"
 #include "UnicodeRendering.h"
 #include "UnitWriter.h"
@@ -88,6 +89,7 @@ private:
     void AddGlyph(std::u16string_view key, GlyphString glyph, std::u16string_view unicode);
     void BuildGlyphTable();
     void buildSyllables();
+    void buildSimpleEvents();
     void appendDecomposition(std::u16string_view key, GlyphString& out) const;
     void raiseShowHelp(const std::u16string& sChar) const;
 
@@ -119,6 +121,8 @@ private:
     ScanClasses unicodeClasses_;
     UnicodeForms unicodeForms_;
     bool odiaDigits_ = false;
+    // What each rendering writes for the events a character and the next one decide.
+    SimpleEvents legacyEvents_, unicodeEvents_;
 
     std::vector<std::pair<int, ShowHelpListener>> listeners_;
     int nextListenerId_ = 1;
