@@ -99,27 +99,55 @@ void clsOriya::init() {
 }
 
 void clsOriya::buildSimpleEvents() {
-    legacyEvents_ = SimpleEvents();
-    legacyEvents_.runs = &runs_;
-    legacyEvents_.syllables = &syllables_;
-    legacyEvents_.virama = kHasanta;
-    unicodeEvents_ = SimpleEvents();
-    unicodeEvents_.runs = &unicodeForms_.runs();
-    unicodeEvents_.syllables = &unicodeForms_.syllables();
-    unicodeEvents_.virama = kOdiaVirama;
-    for (char16_t c = 0; c < 128; ++c) {
-        const std::uint8_t cc = classes_.ascii[c];
-        legacyEvents_.signs[c] = signGlyphs_[c];
-        legacyEvents_.signFast[c] = (cc & ScanClasses::Sign) && signGlyphs_[c].size <= UnitRuns::kBlock;
-        legacyEvents_.copies[c] = !(cc & (ScanClasses::Sign | ScanClasses::Consonant));
-        // The Unicode rendering writes a vowel letter right after "w" as its sign, and the
-        // digits as the setting says: those go the general way.
-        const UnitRun letter = unicodeForms_.letterRun(c);
-        unicodeEvents_.signs[c] = letter;
-        unicodeEvents_.signFast[c] =
-            (cc & ScanClasses::Sign) && c != u'w' && letter.size <= UnitRuns::kBlock;
-        unicodeEvents_.copies[c] = legacyEvents_.copies[c] && !(c >= u'0' && c <= u'9');
-    }
+    auto copy = [](char16_t c, std::u16string& out) {
+        out.assign(1, c);
+        return true;
+    };
+    legacyEvents_.build(
+        classes_,
+        [this](char16_t c, std::u16string& out) {
+            out.assign(runs_.view(signGlyphs_[c]));
+            return true;
+        },
+        copy,
+        [this](char16_t consonant, char16_t vowel, std::u16string& out) {
+            const UnitRun syllable = syllables_.findLetter(consonant, vowel);
+            if (!SyllableTable::holds(syllable)) return false;
+            out.assign(runs_.view(syllable));
+            return true;
+        },
+        [this](char16_t first, char16_t second) { return index_.find(PackedKey().with(first).with(second)); },
+        [this](int row, char16_t vowel, std::u16string& out) {
+            const UnitRun syllable = syllables_.find(row, vowel);
+            if (!SyllableTable::holds(syllable)) return false;
+            out.assign(runs_.view(syllable));
+            return true;
+        },
+        kHasanta);
+    // The Unicode rendering writes a vowel letter right after "w" as its sign, and the digits
+    // as the setting says: those go the general way.
+    const UnicodeForms& forms = unicodeForms_;
+    unicodeEvents_.build(
+        unicodeClasses_,
+        [&forms](char16_t c, std::u16string& out) {
+            out.assign(forms.letter(c));
+            return c != u'w';
+        },
+        [copy](char16_t c, std::u16string& out) { return !(c >= u'0' && c <= u'9') && copy(c, out); },
+        [&forms](char16_t consonant, char16_t vowel, std::u16string& out) {
+            const UnitRun syllable = forms.syllables().findLetter(consonant, vowel);
+            if (!SyllableTable::holds(syllable)) return false;
+            out.assign(forms.runs().view(syllable));
+            return true;
+        },
+        [this](char16_t first, char16_t second) { return index_.find(PackedKey().with(first).with(second)); },
+        [&forms](int row, char16_t vowel, std::u16string& out) {
+            const UnitRun syllable = forms.syllables().find(row, vowel);
+            if (!SyllableTable::holds(syllable)) return false;
+            out.assign(forms.runs().view(syllable));
+            return true;
+        },
+        kOdiaVirama);
 }
 
 GlyphString clsOriya::getKeyChar(std::u16string_view sKey, bool& rbFound) const {
@@ -343,9 +371,9 @@ void scanBytes(const SimpleEvents& events, const ScanClasses& classes, const Key
     const auto* units = reinterpret_cast<const unsigned char*>(bytes.data());
     if constexpr (requires { sink.writer(); }) {
         if (allAscii(bytes)) {
-            scanSimpleEvents(events, classes, keys, AsciiBytes{bytes.data(), bytes.size()}, units, sink);
+            events.scan(classes, keys, AsciiBytes{bytes.data(), bytes.size()}, units, sink);
         } else {
-            scanSimpleEvents(events, classes, keys, WidenedBytes{bytes, normaliser}, units, sink);
+            events.scan(classes, keys, WidenedBytes{bytes, normaliser}, units, sink);
         }
     }
     // A sink of events only never comes this way (see convertLine).

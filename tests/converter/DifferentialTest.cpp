@@ -97,6 +97,27 @@ TEST_F(DifferentialTest, EngineEqualsTheReferenceOnLongClustersAndFlapLetters) {
     }
 }
 
+// Every two printable characters followed by a vowel letter or another character, alone and
+// between others: the events a character and the next decide, and the clusters of two letters
+// with a row of their own, which the engine writes from tables.
+TEST_F(DifferentialTest, EngineEqualsTheReferenceOnEveryPairOfCharacters) {
+    const std::u16string thirds = u"aAiIuUeEoOR k|";
+    for (char16_t first = 0x20; first < 0x7F; ++first) {
+        for (char16_t second = 0x20; second < 0x7F; ++second) {
+            for (char16_t third : thirds) {
+                const std::u16string three{first, second, third};
+                for (const std::u16string& line : {three, u"a" + three + u"ka", u"k" + three}) {
+                    ASSERT_EQ(hexCodes(conv.romanToOdia(line)), hexCodes(reference::romanToOdia(conv, line)))
+                        << escaped(line);
+                    ASSERT_EQ(escaped(conv.romanToUnicode(line)),
+                              escaped(unicodeReference->romanToUnicode(line)))
+                        << escaped(line);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(DifferentialTest, EngineEqualsTheReferenceWithOdiaDigits) {
     conv.setOdiaDigits(true);
     std::mt19937 rng(17);
