@@ -1,11 +1,11 @@
-// The scan's events that a character and the one after it decide on their own: a sign letter,
-// a character copied, a consonant letter followed by a vowel letter, and two consonant letters
-// that make a row of the glyph table followed by a vowel letter. Most of a line is made of
-// these, and a rendering writes each the same way every time; so they are kept in a table by
-// the pair of characters, with what the rendering writes for them, and written from there with
-// the writer's cursor kept in a register. Everything else (phalas, reph, longer clusters, and
-// what a rendering writes differently by what came before) goes the general way, through the
-// rendering itself.
+// The scan's events that a character and the one or two after it decide on their own: a sign
+// letter, a character copied, a consonant letter and its vowel letter, and two letters and
+// their vowel letter (a cluster of two, a letter and its phala, a reph and its letter). Nearly
+// all of a line is made of these, and a rendering writes each the same way every time; so they
+// are kept in a table by the pair of characters, with what the rendering writes for them, and
+// written from there with the writer's cursor kept in a register. Everything else (longer
+// clusters, characters outside ASCII, and what a rendering writes differently by what came
+// before) goes the general way, through the rendering itself.
 #pragma once
 
 #include <cstddef>
@@ -21,66 +21,64 @@ namespace tamberlo {
 
 class SimpleEvents {
 public:
-    // Fills the table for the classes. Each callable writes what the rendering writes for an
-    // event into the string it is given and returns true, or returns false when the event must
-    // go the general way: sign(c), copy(c), syllable(consonant, vowel), and rowSyllable(row,
-    // vowel) for the cluster of that row; pairRow(first, second) gives the row of two letters,
-    // or -1.
-    template <class Sign, class Copy, class Syllable, class PairRow, class RowSyllable>
-    void build(const ScanClasses& classes, Sign sign, Copy copy, Syllable syllable, PairRow pairRow,
-               RowSyllable rowSyllable, char16_t virama) {
+    // Fills the table for the classes. convert(letters, out) writes what the rendering writes
+    // for a few letters on their own, through the scan itself; general(c) tells a character
+    // whose event the rendering writes differently by what came before it (and whose next
+    // event may then depend on it), which goes the general way.
+    template <class Convert, class General>
+    void build(const ScanClasses& classes, Convert convert, General general, char16_t virama) {
         events_.assign(128 * 128, 0);
-        clusters_.clear();
+        clusters_.assign(kColumns, 0);  // line 0: nothing
         runs_.clear();
         virama_ = virama;
-        std::fill_n(columns_, 128, kColumns - 1);
+        std::fill_n(columns_, 256, kColumns - 1);
         unsigned vowels = 0;
         for (char16_t v = 0; v < 128; ++v) {
-            if ((classes.ascii[v] & ScanClasses::Vowel) && vowels + 1 < kColumns) columns_[v] = static_cast<std::uint8_t>(vowels++);
+            if ((classes.ascii[v] & ScanClasses::Vowel) && vowels + 1 < kColumns) {
+                columns_[v] = static_cast<std::uint8_t>(vowels++);
+            }
         }
         std::u16string out;
-        auto eventOf = [&](bool written, std::uint32_t kind) -> std::uint32_t {
+        auto eventOf = [&](std::u16string_view letters, std::uint32_t kind) -> std::uint32_t {
+            out.clear();
+            convert(letters, out);
             // A run is copied as one block: a longer one goes the general way.
-            if (!written || out.size() > UnitRuns::kBlock) return 0;
+            if (out.size() > UnitRuns::kBlock) return 0;
             const UnitRun run = runs_.add(out);
             if (run.offset >= (1u << (32 - kOffsetShift))) return 0;
             return kValid | kind | (run.size << kSizeShift) | (run.offset << kOffsetShift);
         };
         for (char16_t c = 0; c < 128; ++c) {
             const std::uint8_t cc = classes.ascii[c];
-            out.clear();
+            if (general(c)) continue;
             if (cc & ScanClasses::Sign) {
-                std::fill_n(events_.begin() + c * 128, 128, eventOf(sign(c, out), kSign));
-            } else if (!(cc & ScanClasses::Consonant)) {
-                std::fill_n(events_.begin() + c * 128, 128, eventOf(copy(c, out), 0));
-            } else {
+                std::fill_n(events_.begin() + c * 128, 128, eventOf(std::u16string_view(&c, 1), kSign));
+                continue;
+            }
+            if (!(cc & ScanClasses::Consonant)) {
+                std::fill_n(events_.begin() + c * 128, 128, eventOf(std::u16string_view(&c, 1), 0));
+                continue;
+            }
+            for (char16_t v = 0; v < 128; ++v) {
+                if (columns_[v] == kColumns - 1) continue;
+                const char16_t letters[2] = {c, v};
+                events_[c * 128 + v] = eventOf(std::u16string_view(letters, 2), kTwo);
+            }
+            // Two letters and a vowel letter make one syllable (a cluster of two letters, one
+            // with its phala, or a reph and its letter), unless the second is a vowel letter
+            // itself or a character of no class.
+            for (char16_t second = 0; second < 128; ++second) {
+                const std::uint8_t sc = classes.ascii[second];
+                if (sc == 0 || (sc & ScanClasses::Vowel)) continue;
+                std::uint32_t line[kColumns] = {};
                 for (char16_t v = 0; v < 128; ++v) {
-                    if (!(classes.ascii[v] & ScanClasses::Vowel)) continue;
-                    out.clear();
-                    events_[c * 128 + v] = eventOf(syllable(c, v, out), kTwo);
+                    if (columns_[v] == kColumns - 1) continue;
+                    const char16_t letters[3] = {c, second, v};
+                    line[columns_[v]] = eventOf(std::u16string_view(letters, 3), 0);
                 }
-                // A cluster of two letters with a row of its own (which the second joins as a
-                // letter, phala or not), when a vowel letter follows. After "r" a letter is
-                // its reph's, and a character of no class is no letter.
-                if (c == u'r') continue;
-                for (char16_t second = 0; second < 128; ++second) {
-                    const std::uint8_t sc = classes.ascii[second];
-                    if (sc == 0 || (sc & ScanClasses::Vowel)) continue;
-                    const int row = pairRow(c, second);
-                    if (row < 0) continue;
-                    std::vector<std::uint32_t> line(kColumns, 0);
-                    bool any = false;
-                    for (char16_t v = 0; v < 128; ++v) {
-                        if (columns_[v] == kColumns - 1) continue;
-                        out.clear();
-                        line[columns_[v]] = eventOf(rowSyllable(row, v, out), 0);
-                        any |= line[columns_[v]] != 0;
-                    }
-                    if (!any) continue;
-                    const auto at = static_cast<std::uint32_t>(clusters_.size() / kColumns);
-                    clusters_.insert(clusters_.end(), line.begin(), line.end());
-                    events_[c * 128 + second] = kValid | kCluster | (at << kOffsetShift);
-                }
+                const auto at = static_cast<std::uint32_t>(clusters_.size() / kColumns);
+                clusters_.insert(clusters_.end(), std::begin(line), std::end(line));
+                events_[c * 128 + second] = kValid | kCluster | (at << kOffsetShift);
             }
         }
     }
@@ -155,7 +153,7 @@ private:
 
     std::vector<std::uint32_t> events_ = std::vector<std::uint32_t>(128 * 128, 0);
     std::vector<std::uint32_t> clusters_;
-    std::uint8_t columns_[128] = {};  // each vowel letter's column, else the empty last one
+    std::uint8_t columns_[256] = {};  // each vowel letter's column, else the empty last one
     UnitRuns runs_;
     char16_t virama_ = 0;
 };

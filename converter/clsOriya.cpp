@@ -1,6 +1,8 @@
 #include "clsOriya.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <type_traits>
@@ -96,58 +98,6 @@ void clsOriya::init() {
     unicodeClasses_.escape = kLiteralMarker;
     unicodeForms_.build(index_, UnicodeValues_, classes_);
     buildSimpleEvents();
-}
-
-void clsOriya::buildSimpleEvents() {
-    auto copy = [](char16_t c, std::u16string& out) {
-        out.assign(1, c);
-        return true;
-    };
-    legacyEvents_.build(
-        classes_,
-        [this](char16_t c, std::u16string& out) {
-            out.assign(runs_.view(signGlyphs_[c]));
-            return true;
-        },
-        copy,
-        [this](char16_t consonant, char16_t vowel, std::u16string& out) {
-            const UnitRun syllable = syllables_.findLetter(consonant, vowel);
-            if (!SyllableTable::holds(syllable)) return false;
-            out.assign(runs_.view(syllable));
-            return true;
-        },
-        [this](char16_t first, char16_t second) { return index_.find(PackedKey().with(first).with(second)); },
-        [this](int row, char16_t vowel, std::u16string& out) {
-            const UnitRun syllable = syllables_.find(row, vowel);
-            if (!SyllableTable::holds(syllable)) return false;
-            out.assign(runs_.view(syllable));
-            return true;
-        },
-        kHasanta);
-    // The Unicode rendering writes a vowel letter right after "w" as its sign, and the digits
-    // as the setting says: those go the general way.
-    const UnicodeForms& forms = unicodeForms_;
-    unicodeEvents_.build(
-        unicodeClasses_,
-        [&forms](char16_t c, std::u16string& out) {
-            out.assign(forms.letter(c));
-            return c != u'w';
-        },
-        [copy](char16_t c, std::u16string& out) { return !(c >= u'0' && c <= u'9') && copy(c, out); },
-        [&forms](char16_t consonant, char16_t vowel, std::u16string& out) {
-            const UnitRun syllable = forms.syllables().findLetter(consonant, vowel);
-            if (!SyllableTable::holds(syllable)) return false;
-            out.assign(forms.runs().view(syllable));
-            return true;
-        },
-        [this](char16_t first, char16_t second) { return index_.find(PackedKey().with(first).with(second)); },
-        [&forms](int row, char16_t vowel, std::u16string& out) {
-            const UnitRun syllable = forms.syllables().find(row, vowel);
-            if (!SyllableTable::holds(syllable)) return false;
-            out.assign(forms.runs().view(syllable));
-            return true;
-        },
-        kOdiaVirama);
 }
 
 GlyphString clsOriya::getKeyChar(std::u16string_view sKey, bool& rbFound) const {
@@ -277,6 +227,40 @@ void clsOriya::buildSyllables() {
                          sink.writeSyllable(cl, vowel);
                          sink.finish();
                      });
+}
+
+void clsOriya::buildSimpleEvents() {
+    // Every engine has the same tables (from the same glyph table): they are built once, by the
+    // first, from what its renderings write.
+    static std::mutex mutex;
+    static std::shared_ptr<const SimpleEvents> legacy, unicode;
+    const std::lock_guard lock(mutex);
+    if (!legacy) {
+        auto legacyEvents = std::make_shared<SimpleEvents>();
+        legacyEvents->build(
+            classes_,
+            [this](std::u16string_view letters, std::u16string& out) {
+                LegacySink sink(*this, out, 0);
+                scanLine(classes_, index_, letters, sink, nullptr);
+                sink.finish();
+            },
+            [](char16_t) { return false; }, kHasanta);
+        // The Unicode rendering writes a vowel letter right after "w" as its sign, and the
+        // digits as the setting says.
+        auto unicodeEvents = std::make_shared<SimpleEvents>();
+        unicodeEvents->build(
+            unicodeClasses_,
+            [this](std::u16string_view letters, std::u16string& out) {
+                UnicodeSink sink(unicodeForms_, out);
+                scanLine(unicodeClasses_, index_, letters, sink, nullptr);
+                sink.finish();
+            },
+            [](char16_t c) { return c == u'w' || (c >= u'0' && c <= u'9'); }, kOdiaVirama);
+        legacy = std::move(legacyEvents);
+        unicode = std::move(unicodeEvents);
+    }
+    legacyEvents_ = legacy;
+    unicodeEvents_ = unicode;
 }
 
 namespace {
@@ -409,7 +393,7 @@ void clsOriya::convertLine(Rendering rendering, std::u16string_view intext, Sink
     const bool unicode = rendering == Rendering::Unicode;
     const Normaliser& normaliser = unicode ? unicodeNormaliser_ : normaliser_;
     const ScanClasses& classes = unicode ? unicodeClasses_ : classes_;
-    const SimpleEvents& events = unicode ? unicodeEvents_ : legacyEvents_;
+    const SimpleEvents& events = unicode ? *unicodeEvents_ : *legacyEvents_;
     // Marking changes only a colon or a character outside ASCII, which the ASCII path refuses:
     // a line without a colon goes to it as it stands.
     const bool marked = unicode && holdsColon(intext);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -122,7 +123,7 @@ private:
     UnicodeForms unicodeForms_;
     bool odiaDigits_ = false;
     // What each rendering writes for the events a character and the next one decide.
-    SimpleEvents legacyEvents_, unicodeEvents_;
+    std::shared_ptr<const SimpleEvents> legacyEvents_, unicodeEvents_;
 
     std::vector<std::pair<int, ShowHelpListener>> listeners_;
     int nextListenerId_ = 1;
