@@ -1,6 +1,7 @@
 #include "NormalisationAutomaton.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <cstring>
 #include <deque>
@@ -61,11 +62,21 @@ std::size_t firstOf(Mask m) {
 // What every reader of the pipeline holds (how many bytes of its find text), and the set of
 // those that hold any.
 struct PipelineState {
-    std::string held;
+    std::array<std::uint8_t, 128> held{};
     Mask holding = 0;
     void set(std::size_t r, std::uint8_t q) {
-        held[r] = static_cast<char>(q);
+        held[r] = q;
         holding = q ? holding | bit(r) : holding & ~bit(r);
+    }
+    // The readers that hold bytes and how many, which tell the state apart.
+    std::string key() const {
+        std::string k;
+        for (Mask m = holding; m; m &= m - 1) {
+            const std::size_t r = firstOf(m);
+            k.push_back(static_cast<char>(r));
+            k.push_back(static_cast<char>(held[r]));
+        }
+        return k;
     }
 };
 
@@ -77,7 +88,7 @@ public:
             startsWith_[static_cast<unsigned char>(readers_[r].find[0])] |= bit(r);
         }
     }
-    PipelineState start() const { return PipelineState{std::string(readers_.size(), '\0'), 0}; }
+    PipelineState start() const { return PipelineState{}; }
 
     // Reads one byte into the state; gives what comes out of the last reader.
     std::string move(PipelineState& state, char c) {
@@ -214,7 +225,7 @@ bool NormalisationAutomaton::build(const std::vector<Rewrite>& rewrites) {
     std::unordered_map<std::string, std::uint32_t> ids;
     std::vector<PipelineState> states;
     auto idOf = [&](const PipelineState& state) -> std::uint32_t {
-        auto [it, added] = ids.try_emplace(state.held, static_cast<std::uint32_t>(states.size()));
+        auto [it, added] = ids.try_emplace(state.key(), static_cast<std::uint32_t>(states.size()));
         if (added) states.push_back(state);
         return it->second;
     };
