@@ -60,6 +60,8 @@ public:
     // thread.
     std::optional<std::string_view> applyToAscii(std::u16string_view line) const;
     char16_t wide(unsigned char byte) const { return byte < 0x80 ? byte : wideChars_[byte - 0x80]; }
+    // The characters of bytes 80, 81, ...
+    std::u16string_view wideChars() const { return {wideChars_.data(), wideChars_.size()}; }
 
     // The steps applied one by one, with no shortcuts: the reference for the fast path.
     static void applyLiterally(std::span<const NormalisationStep> steps, std::u16string& line);

@@ -11,7 +11,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "LineScanner.h"
@@ -25,9 +27,12 @@ public:
     // for a few letters on their own, through the scan itself; general(c) tells a character
     // whose event the rendering writes differently by what came before it (and whose next
     // event may then depend on it), which goes the general way.
+    // The bytes from 80 up stand for the characters of `wide` (see Normaliser::applyToAscii).
     template <class Convert, class General>
-    void build(const ScanClasses& classes, Convert convert, General general, char16_t virama) {
-        events_.assign(128 * 128, 0);
+    void build(const ScanClasses& classes, Convert convert, General general, char16_t virama,
+               std::u16string_view wide = {}) {
+        rows_ = 128 + static_cast<unsigned>(std::min<std::size_t>(wide.size(), 128));
+        events_.assign(rows_ * 256, 0);
         clusters_.assign(kColumns, 0);  // line 0: nothing
         runs_.clear();
         virama_ = virama;
@@ -48,27 +53,31 @@ public:
             if (run.offset >= (1u << (32 - kOffsetShift))) return 0;
             return kValid | kind | (run.size << kSizeShift) | (run.offset << kOffsetShift);
         };
-        for (char16_t c = 0; c < 128; ++c) {
-            const std::uint8_t cc = classes.ascii[c];
+        auto characterOf = [&](unsigned byte) { return byte < 128 ? static_cast<char16_t>(byte) : wide[byte - 128]; };
+        for (unsigned byte = 0; byte < rows_; ++byte) {
+            const char16_t c = characterOf(byte);
+            const std::uint8_t cc = classes.of(c);
             if (general(c)) continue;
             if (cc & ScanClasses::Sign) {
-                std::fill_n(events_.begin() + c * 128, 128, eventOf(std::u16string_view(&c, 1), kSign));
+                std::fill_n(events_.begin() + byte * 256, 256, eventOf(std::u16string_view(&c, 1), kSign));
                 continue;
             }
             if (!(cc & ScanClasses::Consonant)) {
-                std::fill_n(events_.begin() + c * 128, 128, eventOf(std::u16string_view(&c, 1), 0));
+                // Not a character outside ASCII: that may be one of two units, or escape the next.
+                if (c < 128) std::fill_n(events_.begin() + byte * 256, 256, eventOf(std::u16string_view(&c, 1), 0));
                 continue;
             }
             for (char16_t v = 0; v < 128; ++v) {
                 if (columns_[v] == kColumns - 1) continue;
                 const char16_t letters[2] = {c, v};
-                events_[c * 128 + v] = eventOf(std::u16string_view(letters, 2), kTwo);
+                events_[byte * 256 + v] = eventOf(std::u16string_view(letters, 2), kTwo);
             }
             // Two letters and a vowel letter make one syllable (a cluster of two letters, one
             // with its phala, or a reph and its letter), unless the second is a vowel letter
             // itself or a character of no class.
-            for (char16_t second = 0; second < 128; ++second) {
-                const std::uint8_t sc = classes.ascii[second];
+            for (unsigned secondByte = 0; secondByte < rows_; ++secondByte) {
+                const char16_t second = characterOf(secondByte);
+                const std::uint8_t sc = classes.of(second);
                 if (sc == 0 || (sc & ScanClasses::Vowel)) continue;
                 std::uint32_t line[kColumns] = {};
                 for (char16_t v = 0; v < 128; ++v) {
@@ -78,7 +87,7 @@ public:
                 }
                 const auto at = static_cast<std::uint32_t>(clusters_.size() / kColumns);
                 clusters_.insert(clusters_.end(), std::begin(line), std::end(line));
-                events_[c * 128 + second] = kValid | kCluster | (at << kOffsetShift);
+                events_[byte * 256 + secondByte] = kValid | kCluster | (at << kOffsetShift);
             }
         }
     }
@@ -110,7 +119,7 @@ public:
                 first = out.data();
             }
             const unsigned c = bytes[i], next = bytes[i + 1];
-            const std::uint32_t e = (c | next) < 128 ? events[c * 128 + next] : 0;
+            const std::uint32_t e = c < rows_ ? events[c * 256 + next] : 0;
             if (e != 0) [[likely]] {
                 if (!(e & kCluster)) {
                     if ((e & kSign) && p > first && p[-1] == virama_) --p;
@@ -121,7 +130,7 @@ public:
                 }
                 // Two letters: their syllable with the vowel letter after them, if one is.
                 const unsigned v = bytes[i + 2];
-                const std::uint32_t r = v < 128 ? clusters_[(e >> kOffsetShift) * kColumns + columns_[v]] : 0;
+                const std::uint32_t r = clusters_[(e >> kOffsetShift) * kColumns + columns_[v]];
                 if (r != 0) {
                     std::memcpy(p, pool + (r >> kOffsetShift), kBlock * sizeof(char16_t));
                     p += (r >> kSizeShift) & kSizeMask;
@@ -151,7 +160,8 @@ private:
     static constexpr std::uint32_t kSizeMask = 0xF;
     static constexpr std::uint8_t kColumns = 16;  // room for the vowel letters, and an empty one
 
-    std::vector<std::uint32_t> events_ = std::vector<std::uint32_t>(128 * 128, 0);
+    unsigned rows_ = 128;  // the bytes a line may hold
+    std::vector<std::uint32_t> events_ = std::vector<std::uint32_t>(128 * 256, 0);  // by two bytes
     std::vector<std::uint32_t> clusters_;
     std::uint8_t columns_[256] = {};  // each vowel letter's column, else the empty last one
     UnitRuns runs_;

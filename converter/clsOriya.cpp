@@ -244,7 +244,7 @@ void clsOriya::buildSimpleEvents() {
                 scanLine(classes_, index_, letters, sink, nullptr);
                 sink.finish();
             },
-            [](char16_t) { return false; }, kHasanta);
+            [](char16_t) { return false; }, kHasanta, normaliser_.wideChars());
         // The Unicode rendering writes a vowel letter right after "w" as its sign, and the
         // digits as the setting says.
         auto unicodeEvents = std::make_shared<SimpleEvents>();
@@ -255,7 +255,8 @@ void clsOriya::buildSimpleEvents() {
                 scanLine(unicodeClasses_, index_, letters, sink, nullptr);
                 sink.finish();
             },
-            [](char16_t c) { return c == u'w' || (c >= u'0' && c <= u'9'); }, kOdiaVirama);
+            [](char16_t c) { return c == u'w' || (c >= u'0' && c <= u'9'); }, kOdiaVirama,
+            unicodeNormaliser_.wideChars());
         legacy = std::move(legacyEvents);
         unicode = std::move(unicodeEvents);
     }
