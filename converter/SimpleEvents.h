@@ -100,8 +100,13 @@ public:
               const unsigned char* bytes, Sink& sink) const {
         const std::size_t n = text.size();
         UnitWriter& out = sink.writer();
+        // Everything the loop reads as locals, which stay in registers.
         const char16_t* const pool = runs_.data();
         const std::uint32_t* const events = events_.data();
+        const std::uint32_t* const clusters = clusters_.data();
+        const std::uint8_t* const columns = columns_;
+        const unsigned rows = rows_;
+        const char16_t virama = virama_;
         constexpr std::size_t kBlock = UnitRuns::kBlock;
         ScannedCluster cl;
         // The cursor, where a block still fits and where the string starts, taken again
@@ -119,10 +124,10 @@ public:
                 first = out.data();
             }
             const unsigned c = bytes[i], next = bytes[i + 1];
-            const std::uint32_t e = c < rows_ ? events[c * 256 + next] : 0;
+            const std::uint32_t e = c < rows ? events[c * 256 + next] : 0;
             if (e != 0) [[likely]] {
                 if (!(e & kCluster)) {
-                    if ((e & kSign) && p > first && p[-1] == virama_) --p;
+                    if ((e & kSign) && p > first && p[-1] == virama) --p;
                     std::memcpy(p, pool + (e >> kOffsetShift), kBlock * sizeof(char16_t));
                     p += (e >> kSizeShift) & kSizeMask;
                     i += 1 + ((e >> 2) & 1);
@@ -130,7 +135,7 @@ public:
                 }
                 // Two letters: their syllable with the vowel letter after them, if one is.
                 const unsigned v = bytes[i + 2];
-                const std::uint32_t r = clusters_[(e >> kOffsetShift) * kColumns + columns_[v]];
+                const std::uint32_t r = clusters[(e >> kOffsetShift) * kColumns + columns[v]];
                 if (r != 0) {
                     std::memcpy(p, pool + (r >> kOffsetShift), kBlock * sizeof(char16_t));
                     p += (r >> kSizeShift) & kSizeMask;
@@ -139,9 +144,7 @@ public:
                 }
             }
             out.moveTo(p);
-            do {
-                i = scanEvent(classes, keys, text, i, sink, cl, nullptr);
-            } while (i < n && sink.needsContext());
+            i = generalEvents(classes, keys, text, i, sink, cl);
             p = out.cursor();
             limit = out.limit() - kBlock;
             first = out.data();
@@ -150,6 +153,18 @@ public:
     }
 
 private:
+    // The general way, from text[i], for as long as the sink needs it; out of line, so that the
+    // loop above keeps its own in registers.
+    template <class Text, class Sink>
+    [[gnu::noinline]] static std::size_t generalEvents(const ScanClasses& classes, const KeyIndex& keys,
+                                                       const Text text, std::size_t i, Sink& sink,
+                                                       ScannedCluster& cl) {
+        do {
+            i = scanEvent(classes, keys, text, i, sink, cl, nullptr);
+        } while (i < text.size() && sink.needsContext());
+        return i;
+    }
+
     // An event: 0 for the general way; else bit 0 set, bit 1 for a sign letter (which takes the
     // place of a virama right before it), bit 2 when it reads two characters, then the size of
     // its run and the run's offset in runs_.
