@@ -491,16 +491,26 @@ Normaliser::Normaliser(std::span<const NormalisationStep> steps, Options options
         pairLows_.push_back(m.bits[0]);
         pairHighs_.push_back(m.bits[1]);
     }
-    if (options.automaton && (isEmpty(barSteps_) || barFromInput_)) {
+    wantAutomaton_ = options.automaton && (isEmpty(barSteps_) || barFromInput_);
+}
+
+bool Normaliser::compile() const {
+    if (compiled_.load(std::memory_order_acquire)) return plain_ != nullptr;
+    std::call_once(compileOnce_, [this] {
+        if (!wantAutomaton_) return;
         std::vector<NormalisationAutomaton::Rewrite> all, plain;
         for (const Step& step : steps_) {
             all.push_back({step.findBytes, step.replaceBytes});
             if (step.when != NormalisationStep::LineHasBar) plain.push_back(all.back());
         }
-        withBar_ = NormalisationAutomaton::compiled(all);
-        plain_ = isEmpty(barSteps_) ? withBar_ : NormalisationAutomaton::compiled(plain);
-        if (withBar_->empty() || plain_->empty()) withBar_ = plain_ = nullptr;
-    }
+        auto withBar = NormalisationAutomaton::compiled(all);
+        auto plainOnes = isEmpty(barSteps_) ? withBar : NormalisationAutomaton::compiled(plain);
+        if (withBar->empty() || plainOnes->empty()) return;
+        withBar_ = std::move(withBar);
+        plain_ = std::move(plainOnes);
+    });
+    compiled_.store(true, std::memory_order_release);
+    return plain_ != nullptr;
 }
 
 template <class Char>
@@ -768,7 +778,7 @@ void Normaliser::apply(std::u16string& line) const {
 std::optional<std::string_view> Normaliser::applyToAscii(std::u16string_view line) const {
     if (steps_.empty()) return std::nullopt;
     thread_local Buffer<char> buffer, scratch;
-    if (plain_) {
+    if (compile()) {
         const auto bar = asciiWithBar(line);
         if (!bar) return std::nullopt;
         const NormalisationAutomaton& automaton = *bar ? *withBar_ : *plain_;

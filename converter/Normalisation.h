@@ -4,9 +4,11 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -52,7 +54,7 @@ public:
 
     void apply(std::u16string& line) const;
     // Whether ASCII lines are read by the compiled automaton.
-    bool compiled() const { return plain_ != nullptr; }
+    bool compiled() const { return compile(); }
 
     // An ASCII line normalised as bytes, or nothing when the line holds other characters (then
     // use apply). A byte above 7F in the result stands for the character wide(byte), which a
@@ -124,8 +126,13 @@ private:
     std::vector<char16_t> wideChars_;       // the characters of bytes 80, 81, ...
     // The steps compiled, for ASCII lines without a bar and with one (the same when no step
     // depends on it); none when the steps need too many states or the bar is not known from
-    // the line as it comes.
-    std::shared_ptr<const NormalisationAutomaton> plain_, withBar_;
+    // the line as it comes. Compiled when first needed, which keeps it out of start-up (a
+    // window that opens empty never needs it); gives whether there is one.
+    bool compile() const;
+    bool wantAutomaton_ = false;
+    mutable std::once_flag compileOnce_;
+    mutable std::atomic<bool> compiled_{false};  // compile() was done: the fast way to tell
+    mutable std::shared_ptr<const NormalisationAutomaton> plain_, withBar_;
     std::vector<NormalisationStep> literal_;  // the steps as given
 };
 

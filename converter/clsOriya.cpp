@@ -1,6 +1,7 @@
 #include "clsOriya.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -97,7 +98,6 @@ void clsOriya::init() {
     unicodeClasses_.othersEndClusters = true;
     unicodeClasses_.escape = kLiteralMarker;
     unicodeForms_.build(index_, UnicodeValues_, classes_);
-    buildSimpleEvents();
 }
 
 GlyphString clsOriya::getKeyChar(std::u16string_view sKey, bool& rbFound) const {
@@ -229,13 +229,14 @@ void clsOriya::buildSyllables() {
                      });
 }
 
-void clsOriya::buildSimpleEvents() {
+const SimpleEvents& clsOriya::simpleEvents(Rendering rendering) const {
     // Every engine has the same tables (from the same glyph table): they are built once, by the
-    // first, from what its renderings write.
-    static std::mutex mutex;
+    // first engine that converts a line, from what its renderings write.
+    static std::once_flag once;
+    static std::atomic<bool> built{false};
     static std::shared_ptr<const SimpleEvents> legacy, unicode;
-    const std::lock_guard lock(mutex);
-    if (!legacy) {
+    if (built.load(std::memory_order_acquire)) return rendering == Rendering::Unicode ? *unicode : *legacy;
+    std::call_once(once, [this] {
         auto legacyEvents = std::make_shared<SimpleEvents>();
         legacyEvents->build(
             classes_,
@@ -259,9 +260,9 @@ void clsOriya::buildSimpleEvents() {
             unicodeNormaliser_.wideChars());
         legacy = std::move(legacyEvents);
         unicode = std::move(unicodeEvents);
-    }
-    legacyEvents_ = legacy;
-    unicodeEvents_ = unicode;
+    });
+    built.store(true, std::memory_order_release);
+    return rendering == Rendering::Unicode ? *unicode : *legacy;
 }
 
 namespace {
@@ -394,7 +395,7 @@ void clsOriya::convertLine(Rendering rendering, std::u16string_view intext, Sink
     const bool unicode = rendering == Rendering::Unicode;
     const Normaliser& normaliser = unicode ? unicodeNormaliser_ : normaliser_;
     const ScanClasses& classes = unicode ? unicodeClasses_ : classes_;
-    const SimpleEvents& events = unicode ? *unicodeEvents_ : *legacyEvents_;
+
     // Marking changes only a colon or a character outside ASCII, which the ASCII path refuses:
     // a line without a colon goes to it as it stands.
     const bool marked = unicode && holdsColon(intext);
@@ -406,7 +407,7 @@ void clsOriya::convertLine(Rendering rendering, std::u16string_view intext, Sink
     if (!marked) {
         ascii = normaliser.applyToAscii(intext);
         if (ascii && direct) {
-            scanBytes(events, classes, index_, *ascii, normaliser, sink);
+            scanBytes(simpleEvents(rendering), classes, index_, *ascii, normaliser, sink);
             return;
         }
     }
@@ -418,7 +419,7 @@ void clsOriya::convertLine(Rendering rendering, std::u16string_view intext, Sink
         input = line;
         ascii = normaliser.applyToAscii(input);
         if (ascii && direct) {
-            scanBytes(events, classes, index_, *ascii, normaliser, sink);
+            scanBytes(simpleEvents(rendering), classes, index_, *ascii, normaliser, sink);
             return;
         }
     } else if (!ascii && unicode) {

@@ -90,7 +90,8 @@ private:
     void AddGlyph(std::u16string_view key, GlyphString glyph, std::u16string_view unicode);
     void BuildGlyphTable();
     void buildSyllables();
-    void buildSimpleEvents();
+    // What each rendering writes for the events a few characters decide (built when first needed).
+    const SimpleEvents& simpleEvents(Rendering rendering) const;
     void appendDecomposition(std::u16string_view key, GlyphString& out) const;
     void raiseShowHelp(const std::u16string& sChar) const;
 
@@ -122,8 +123,6 @@ private:
     ScanClasses unicodeClasses_;
     UnicodeForms unicodeForms_;
     bool odiaDigits_ = false;
-    // What each rendering writes for the events a character and the next one decide.
-    std::shared_ptr<const SimpleEvents> legacyEvents_, unicodeEvents_;
 
     std::vector<std::pair<int, ShowHelpListener>> listeners_;
     int nextListenerId_ = 1;
