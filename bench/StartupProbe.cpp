@@ -9,9 +9,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "AppIdentity.h"
 #include "QtUiServices.h"
+#include "clsOriya.h"
 #include "frmMDI.h"
 
 namespace {
@@ -56,6 +58,7 @@ int main(int argc, char* argv[]) {
     const long long start = t0 ? std::atoll(t0) : nowNanoseconds();
     QApplication app(argc, argv);
     setApplicationIdentity();
+    const std::jthread tables(tamberlo::clsOriya::prepareTables);
     QtUiServices ui;
     frmMDI window(ui);
     FirstPaint probe(&window, start);

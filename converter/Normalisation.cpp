@@ -777,6 +777,8 @@ void Normaliser::apply(std::u16string& line) const {
 
 std::optional<std::string_view> Normaliser::applyToAscii(std::u16string_view line) const {
     if (steps_.empty()) return std::nullopt;
+    static constexpr char kNothing[2] = {0, 0};
+    if (line.empty()) return std::string_view(kNothing, 0);  // nothing to compile the steps for
     thread_local Buffer<char> buffer, scratch;
     if (compile()) {
         const auto bar = asciiWithBar(line);

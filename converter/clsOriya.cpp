@@ -100,6 +100,14 @@ void clsOriya::init() {
     unicodeForms_.build(index_, UnicodeValues_, classes_);
 }
 
+void clsOriya::prepareTables() {
+    clsOriya conv;
+    conv.init();
+    conv.normaliser_.compiled();
+    conv.unicodeNormaliser_.compiled();
+    conv.simpleEvents(Rendering::Legacy);
+}
+
 GlyphString clsOriya::getKeyChar(std::u16string_view sKey, bool& rbFound) const {
     try {
         const int row = index_.find(sKey);
@@ -462,6 +470,8 @@ std::u16string clsOriya::romanToUnicode(std::u16string_view intext) const {
 
 void clsOriya::romanToOdia(std::u16string_view intext, GlyphString& out) const {
     out.clear();
+    // Nothing to convert (an empty document, a blank line), and no tables to build for it.
+    if (intext.empty()) return;
     try {
         LegacySink sink(*this, out, intext.size() + intext.size() / 2);
         convertLine(Rendering::Legacy, intext, sink, listeners_.empty() ? nullptr : &helpFn_);
@@ -473,6 +483,7 @@ void clsOriya::romanToOdia(std::u16string_view intext, GlyphString& out) const {
 
 void clsOriya::romanToUnicode(std::u16string_view intext, std::u16string& out) const {
     out.clear();
+    if (intext.empty()) return;
     try {
         UnicodeSink sink(unicodeForms_, out, odiaDigits_, intext.size() + intext.size() / 2);
         convertLine(Rendering::Unicode, intext, sink, nullptr);

@@ -31,6 +31,11 @@ public:
     // Fills the glyph table and the letter lists. Call once, before any conversion.
     void init();
 
+    // Builds the tables every engine shares (the compiled normalisation, the table of simple
+    // events), which are otherwise built by the first line converted: a program calls it on a
+    // thread of its own at start, so that they are ready by the time the first line comes.
+    static void prepareTables();
+
     // The glyph string of a key. Sets rbFound when a row's key equals sKey and never clears it.
     // A key without a row decomposes into its characters' glyphs joined by the hasanta.
     GlyphString getKeyChar(std::u16string_view sKey, bool& rbFound) const;

@@ -1,9 +1,11 @@
 #include <QApplication>
 #include <cstdio>
+#include <thread>
 
 #include "AppIdentity.h"
 #include "CommandLine.h"
 #include "QtUiServices.h"
+#include "clsOriya.h"
 #include "frmMDI.h"
 
 namespace {
@@ -35,6 +37,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     setApplicationIdentity();
+    // The engine's shared tables are built beside the start of the window.
+    const std::jthread tables(tamberlo::clsOriya::prepareTables);
     QtUiServices ui;
     frmMDI window(ui);
     window.startUp();
