@@ -108,7 +108,6 @@ public:
         const unsigned rows = rows_;
         const char16_t virama = virama_;
         constexpr std::size_t kBlock = UnitRuns::kBlock;
-        ScannedCluster cl;
         // The cursor, where a block still fits and where the string starts, taken again
         // whenever the writer may have moved them.
         char16_t* p = out.cursor();
@@ -144,7 +143,7 @@ public:
                 }
             }
             out.moveTo(p);
-            i = generalEvents(classes, keys, text, i, sink, cl);
+            i = generalEvents(classes, keys, text, i, sink);
             p = out.cursor();
             limit = out.limit() - kBlock;
             first = out.data();
@@ -157,8 +156,8 @@ private:
     // loop above keeps its own in registers.
     template <class Text, class Sink>
     [[gnu::noinline]] static std::size_t generalEvents(const ScanClasses& classes, const KeyIndex& keys,
-                                                       const Text text, std::size_t i, Sink& sink,
-                                                       ScannedCluster& cl) {
+                                                       const Text text, std::size_t i, Sink& sink) {
+        ScannedCluster cl;
         do {
             i = scanEvent(classes, keys, text, i, sink, cl, nullptr);
         } while (i < text.size() && sink.needsContext());
