@@ -21,11 +21,10 @@ constexpr std::size_t kMostTextBytes = std::size_t{1} << 22;
 // first q bytes), and what it writes as it reads.
 struct Reader {
     std::string_view find, replace;
-    bool firsts[256] = {};  // only find[0]: a byte that can start the find text
 
     // Reads one byte in state q; appends what that writes.
     void read(std::uint8_t& q, char c, std::string& out) const {
-        if (q == 0 && !firsts[static_cast<unsigned char>(c)]) {
+        if (q == 0 && c != find[0]) {
             out.push_back(c);
             return;
         }
@@ -195,7 +194,6 @@ bool NormalisationAutomaton::build(const std::vector<Rewrite>& rewrites) {
         Reader reader;
         reader.find = r.find;
         reader.replace = r.replace;
-        reader.firsts[static_cast<unsigned char>(r.find[0])] = true;
         readers.push_back(reader);
         for (char c : r.find) {
             if (static_cast<unsigned char>(c) < 128) found[static_cast<unsigned char>(c)] = true;

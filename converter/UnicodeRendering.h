@@ -102,6 +102,9 @@ public:
     // with, and whether the next event depends on the last in ways they do not know.
     UnitWriter& writer() { return out_; }
     bool needsContext() const { return afterW_ || literalNext_; }
+    // The characters whose event this rendering writes by what came before it or by a setting
+    // ("w" on its own and a vowel letter after it, the digits): never taken from a table.
+    static bool dependsOnContext(char16_t c) { return c == u'w' || (c >= u'0' && c <= u'9'); }
     [[gnu::always_inline]] void letterSyllable(char16_t consonant, char16_t vowel) {
         const UnitRun syllable = forms_.syllables().findLetter(consonant, vowel);
         if (!SyllableTable::holds(syllable)) {

@@ -1,9 +1,6 @@
 #include "clsOriya.h"
 
 #include <algorithm>
-#include <atomic>
-#include <memory>
-#include <mutex>
 #include <new>
 #include <optional>
 #include <type_traits>
@@ -240,13 +237,12 @@ void clsOriya::buildSyllables() {
 const SimpleEvents& clsOriya::simpleEvents(Rendering rendering) const {
     // Every engine has the same tables (from the same glyph table): they are built once, by the
     // first engine that converts a line, from what its renderings write.
-    static std::once_flag once;
-    static std::atomic<bool> built{false};
-    static std::shared_ptr<const SimpleEvents> legacy, unicode;
-    if (built.load(std::memory_order_acquire)) return rendering == Rendering::Unicode ? *unicode : *legacy;
-    std::call_once(once, [this] {
-        auto legacyEvents = std::make_shared<SimpleEvents>();
-        legacyEvents->build(
+    struct Tables {
+        SimpleEvents legacy, unicode;
+    };
+    static const Tables tables = [this] {
+        Tables t;
+        t.legacy.build(
             classes_,
             [this](std::u16string_view letters, std::u16string& out) {
                 LegacySink sink(*this, out, 0);
@@ -254,23 +250,17 @@ const SimpleEvents& clsOriya::simpleEvents(Rendering rendering) const {
                 sink.finish();
             },
             [](char16_t) { return false; }, kHasanta, normaliser_.wideChars());
-        // The Unicode rendering writes a vowel letter right after "w" as its sign, and the
-        // digits as the setting says.
-        auto unicodeEvents = std::make_shared<SimpleEvents>();
-        unicodeEvents->build(
+        t.unicode.build(
             unicodeClasses_,
             [this](std::u16string_view letters, std::u16string& out) {
                 UnicodeSink sink(unicodeForms_, out);
                 scanLine(unicodeClasses_, index_, letters, sink, nullptr);
                 sink.finish();
             },
-            [](char16_t c) { return c == u'w' || (c >= u'0' && c <= u'9'); }, kOdiaVirama,
-            unicodeNormaliser_.wideChars());
-        legacy = std::move(legacyEvents);
-        unicode = std::move(unicodeEvents);
-    });
-    built.store(true, std::memory_order_release);
-    return rendering == Rendering::Unicode ? *unicode : *legacy;
+            &UnicodeSink::dependsOnContext, kOdiaVirama, unicodeNormaliser_.wideChars());
+        return t;
+    }();
+    return rendering == Rendering::Unicode ? tables.unicode : tables.legacy;
 }
 
 namespace {
