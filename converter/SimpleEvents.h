@@ -47,11 +47,13 @@ public:
         auto eventOf = [&](std::u16string_view letters, std::uint32_t kind) -> std::uint32_t {
             out.clear();
             convert(letters, out);
-            // A run is copied as one block: a longer one goes the general way.
-            if (out.size() > UnitRuns::kBlock) return 0;
+            // A run is copied as one block: a longer one goes the general way, and so does an
+            // empty one (after which the last unit written is not the run's).
+            if (out.empty() || out.size() > UnitRuns::kBlock) return 0;
             const UnitRun run = runs_.add(out);
             if (run.offset >= (1u << (32 - kOffsetShift))) return 0;
-            return kValid | kind | (run.size << kSizeShift) | (run.offset << kOffsetShift);
+            const std::uint32_t endsWithVirama = out.back() == virama ? kEndsWithVirama : 0;
+            return kind | endsWithVirama | (run.size << kSizeShift) | (run.offset << kOffsetShift);
         };
         auto characterOf = [&](unsigned byte) { return byte < 128 ? static_cast<char16_t>(byte) : wide[byte - 128]; };
         for (unsigned byte = 0; byte < rows_; ++byte) {
@@ -59,18 +61,18 @@ public:
             const std::uint8_t cc = classes.of(c);
             if (general(c)) continue;
             if (cc & ScanClasses::Sign) {
-                std::fill_n(events_.begin() + byte * 256, 256, eventOf(std::u16string_view(&c, 1), kSign));
+                std::fill_n(events_.begin() + byte * 256, 256, eventOf(std::u16string_view(&c, 1), kSign | 1));
                 continue;
             }
             if (!(cc & ScanClasses::Consonant)) {
                 // Not a character outside ASCII: that may be one of two units, or escape the next.
-                if (c < 128) std::fill_n(events_.begin() + byte * 256, 256, eventOf(std::u16string_view(&c, 1), 0));
+                if (c < 128) std::fill_n(events_.begin() + byte * 256, 256, eventOf(std::u16string_view(&c, 1), 1));
                 continue;
             }
             for (char16_t v = 0; v < 128; ++v) {
                 if (columns_[v] == kColumns - 1) continue;
                 const char16_t letters[2] = {c, v};
-                events_[byte * 256 + v] = eventOf(std::u16string_view(letters, 2), kTwo);
+                events_[byte * 256 + v] = eventOf(std::u16string_view(letters, 2), 2);
             }
             // Two letters and a vowel letter make one syllable (a cluster of two letters, one
             // with its phala, or a reph and its letter), unless the second is a vowel letter
@@ -83,11 +85,11 @@ public:
                 for (char16_t v = 0; v < 128; ++v) {
                     if (columns_[v] == kColumns - 1) continue;
                     const char16_t letters[3] = {c, second, v};
-                    line[columns_[v]] = eventOf(std::u16string_view(letters, 3), 0);
+                    line[columns_[v]] = eventOf(std::u16string_view(letters, 3), 3);
                 }
                 const auto at = static_cast<std::uint32_t>(clusters_.size() / kColumns);
                 clusters_.insert(clusters_.end(), std::begin(line), std::end(line));
-                events_[byte * 256 + secondByte] = kValid | kCluster | (at << kOffsetShift);
+                events_[byte * 256 + secondByte] = kCluster | (at << kOffsetShift);
             }
         }
     }
@@ -106,13 +108,14 @@ public:
         const std::uint32_t* const clusters = clusters_.data();
         const std::uint8_t* const columns = columns_;
         const unsigned rows = rows_;
-        const char16_t virama = virama_;
         constexpr std::size_t kBlock = UnitRuns::kBlock;
         // The cursor, where a block still fits and where the string starts, taken again
         // whenever the writer may have moved them.
         char16_t* p = out.cursor();
         char16_t* limit = out.limit() - kBlock;
         const char16_t* first = out.data();
+        // Whether the last unit written is a virama, which a sign letter takes the place of.
+        std::size_t afterVirama = p > first && p[-1] == virama_;
         std::size_t i = 0;
         while (i < n) {
             if (p > limit) [[unlikely]] {
@@ -123,21 +126,29 @@ public:
                 first = out.data();
             }
             const unsigned c = bytes[i], next = bytes[i + 1];
-            const std::uint32_t e = c < rows ? events[c * 256 + next] : 0;
-            if (e != 0) [[likely]] {
-                if (!(e & kCluster)) {
-                    if ((e & kSign) && p > first && p[-1] == virama) --p;
-                    std::memcpy(p, pool + (e >> kOffsetShift), kBlock * sizeof(char16_t));
-                    p += (e >> kSizeShift) & kSizeMask;
-                    i += 1 + ((e >> 2) & 1);
-                    continue;
-                }
+            std::uint32_t e;
+            if constexpr (requires { Text::kAllAscii; }) {
+                e = events[c * 256 + next];
+            } else {
+                e = c < rows ? events[c * 256 + next] : 0;
+            }
+            if (e & kAdvance) [[likely]] {
+                // One or two characters: no branch on which, as the text decides that.
+                p -= (e >> kSignShift) & afterVirama;
+                std::memcpy(p, pool + (e >> kOffsetShift), kBlock * sizeof(char16_t));
+                p += (e >> kSizeShift) & kSizeMask;
+                afterVirama = (e >> kEndsShift) & 1;
+                i += e & kAdvance;
+                continue;
+            }
+            if (e & kCluster) {
                 // Two letters: their syllable with the vowel letter after them, if one is.
                 const unsigned v = bytes[i + 2];
                 const std::uint32_t r = clusters[(e >> kOffsetShift) * kColumns + columns[v]];
                 if (r != 0) {
                     std::memcpy(p, pool + (r >> kOffsetShift), kBlock * sizeof(char16_t));
                     p += (r >> kSizeShift) & kSizeMask;
+                    afterVirama = (r >> kEndsShift) & 1;
                     i += 3;
                     continue;
                 }
@@ -147,6 +158,7 @@ public:
             p = out.cursor();
             limit = out.limit() - kBlock;
             first = out.data();
+            afterVirama = p > first && p[-1] == virama_;
         }
         out.moveTo(p);
     }
@@ -164,13 +176,14 @@ private:
         return i;
     }
 
-    // An event: 0 for the general way; else bit 0 set, bit 1 for a sign letter (which takes the
-    // place of a virama right before it), bit 2 when it reads two characters, then the size of
-    // its run and the run's offset in runs_.
-    // With bit 7 set, the event is a cluster of two letters: the offset is then its line of
+    // An event: 0 for the general way; else, in bits 0-1, how many characters it reads (none
+    // for a cluster of two letters, below), bit 2 for a sign letter (which takes the place of a
+    // virama right before it), bit 3 when its run ends with a virama, then the size of its run
+    // and the run's offset in runs_.
+    // With bit 8 set, the event is a cluster of two letters: the offset is then its line of
     // clusters_, where the vowel letter after it finds its event (0 for the general way).
-    static constexpr std::uint32_t kValid = 1, kSign = 2, kTwo = 4, kCluster = 128;
-    static constexpr unsigned kSizeShift = 3, kOffsetShift = 8;
+    static constexpr std::uint32_t kAdvance = 3, kSign = 4, kEndsWithVirama = 8, kCluster = 256;
+    static constexpr unsigned kSignShift = 2, kEndsShift = 3, kSizeShift = 4, kOffsetShift = 9;
     static constexpr std::uint32_t kSizeMask = 0xF;
     static constexpr std::uint8_t kColumns = 16;  // room for the vowel letters, and an empty one
 
