@@ -3,7 +3,7 @@
 namespace tamberlo {
 
 void UnitWriter::grow(std::size_t more) {
-    out_.resize(std::max(capacity_ * 2, size_ + more));
+    extend(out_, std::max(capacity_ * 2, size_ + more));
     data_ = out_.data();
     capacity_ = out_.size();
 }

@@ -47,7 +47,7 @@ private:
 class UnitWriter {
 public:
     UnitWriter(std::u16string& out, std::size_t expected) : out_(out), size_(out.size()) {
-        out_.resize(size_ + std::max(expected, 2 * UnitRuns::kBlock));
+        extend(out_, size_ + std::max(expected, 2 * UnitRuns::kBlock));
         data_ = out_.data();
         capacity_ = out_.size();
     }
@@ -93,6 +93,16 @@ public:
     std::u16string& finish() {
         out_.resize(size_);
         return out_;
+    }
+
+    // Makes the string n units long, leaving the units past its length as they are: they are
+    // written before they are read.
+    static void extend(std::u16string& s, std::size_t n) {
+#if defined(__cpp_lib_string_resize_and_overwrite)
+        s.resize_and_overwrite(n, [](char16_t*, std::size_t size) { return size; });
+#else
+        s.resize(n);
+#endif
     }
 
 private:
