@@ -121,14 +121,10 @@ public:
     virtual void finalCluster(const Cluster& cl) = 0;
 };
 
-// The class of text[i]; a view that says all its units are ASCII (kAllAscii) needs no test.
+// The class of text[i].
 template <class Text>
 std::uint8_t classAt(const ScanClasses& classes, const Text& text, std::size_t i) {
-    if constexpr (requires { Text::kAllAscii; }) {
-        return classes.ascii[text[i] & 0x7F];
-    } else {
-        return classes.of(static_cast<char16_t>(text[i]));
-    }
+    return classes.of(static_cast<char16_t>(text[i]));
 }
 
 // Gathers the cluster that starts with the consonant letter at text[i] and hands it to the sink

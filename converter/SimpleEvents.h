@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <algorithm>
+#include <bit>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +32,12 @@ public:
     template <class Convert, class General>
     void build(const ScanClasses& classes, Convert convert, General general, char16_t virama,
                std::u16string_view wide = {}) {
-        rows_ = 128 + static_cast<unsigned>(std::min<std::size_t>(wide.size(), 128));
-        events_.assign(rows_ * 256, 0);
+        const unsigned rows = 128 + static_cast<unsigned>(std::min<std::size_t>(wide.size(), 128));
+        events_.assign(256 * 256, 0);
+        auto eventAt = [&](unsigned byte, unsigned next) -> std::uint32_t& { return events_[pairIndex(byte, next)]; };
+        auto fillRow = [&](unsigned byte, std::uint32_t event) {
+            for (unsigned next = 0; next < 256; ++next) eventAt(byte, next) = event;
+        };
         clusters_.assign(kColumns, 0);  // line 0: nothing
         runs_.clear();
         virama_ = virama;
@@ -56,28 +61,28 @@ public:
             return kind | endsWithVirama | (run.size << kSizeShift) | (run.offset << kOffsetShift);
         };
         auto characterOf = [&](unsigned byte) { return byte < 128 ? static_cast<char16_t>(byte) : wide[byte - 128]; };
-        for (unsigned byte = 0; byte < rows_; ++byte) {
+        for (unsigned byte = 0; byte < rows; ++byte) {
             const char16_t c = characterOf(byte);
             const std::uint8_t cc = classes.of(c);
             if (general(c)) continue;
             if (cc & ScanClasses::Sign) {
-                std::fill_n(events_.begin() + byte * 256, 256, eventOf(std::u16string_view(&c, 1), kSign | 1));
+                fillRow(byte, eventOf(std::u16string_view(&c, 1), kSign | 1));
                 continue;
             }
             if (!(cc & ScanClasses::Consonant)) {
                 // Not a character outside ASCII: that may be one of two units, or escape the next.
-                if (c < 128) std::fill_n(events_.begin() + byte * 256, 256, eventOf(std::u16string_view(&c, 1), 1));
+                if (c < 128) fillRow(byte, eventOf(std::u16string_view(&c, 1), 1));
                 continue;
             }
             for (char16_t v = 0; v < 128; ++v) {
                 if (columns_[v] == kColumns - 1) continue;
                 const char16_t letters[2] = {c, v};
-                events_[byte * 256 + v] = eventOf(std::u16string_view(letters, 2), 2);
+                eventAt(byte, v) = eventOf(std::u16string_view(letters, 2), 2);
             }
             // Two letters and a vowel letter make one syllable (a cluster of two letters, one
             // with its phala, or a reph and its letter), unless the second is a vowel letter
             // itself or a character of no class.
-            for (unsigned secondByte = 0; secondByte < rows_; ++secondByte) {
+            for (unsigned secondByte = 0; secondByte < rows; ++secondByte) {
                 const char16_t second = characterOf(secondByte);
                 const std::uint8_t sc = classes.of(second);
                 if (sc == 0 || (sc & ScanClasses::Vowel)) continue;
@@ -89,7 +94,7 @@ public:
                 }
                 const auto at = static_cast<std::uint32_t>(clusters_.size() / kColumns);
                 clusters_.insert(clusters_.end(), std::begin(line), std::end(line));
-                events_[byte * 256 + secondByte] = kCluster | (at << kOffsetShift);
+                eventAt(byte, secondByte) = kCluster | (at << kOffsetShift);
             }
         }
     }
@@ -107,7 +112,6 @@ public:
         const std::uint32_t* const events = events_.data();
         const std::uint32_t* const clusters = clusters_.data();
         const std::uint8_t* const columns = columns_;
-        const unsigned rows = rows_;
         constexpr std::size_t kBlock = UnitRuns::kBlock;
         // The cursor, where a block still fits and where the string starts, taken again
         // whenever the writer may have moved them.
@@ -125,13 +129,7 @@ public:
                 limit = out.limit() - kBlock;
                 first = out.data();
             }
-            const unsigned c = bytes[i], next = bytes[i + 1];
-            std::uint32_t e;
-            if constexpr (requires { Text::kAllAscii; }) {
-                e = events[c * 256 + next];
-            } else {
-                e = c < rows ? events[c * 256 + next] : 0;
-            }
+            const std::uint32_t e = events[pairAt(bytes + i)];
             if (e & kAdvance) [[likely]] {
                 // One or two characters: no branch on which, as the text decides that.
                 p -= (e >> kSignShift) & afterVirama;
@@ -187,8 +185,18 @@ private:
     static constexpr std::uint32_t kSizeMask = 0xF;
     static constexpr std::uint8_t kColumns = 16;  // room for the vowel letters, and an empty one
 
-    unsigned rows_ = 128;  // the bytes a line may hold
-    std::vector<std::uint32_t> events_ = std::vector<std::uint32_t>(128 * 256, 0);  // by two bytes
+    // A byte and the next as one index: the two read as one 16-bit number.
+    static constexpr unsigned pairIndex(unsigned byte, unsigned next) {
+        if constexpr (std::endian::native == std::endian::little) return next << 8 | byte;
+        return byte << 8 | next;
+    }
+    static unsigned pairAt(const unsigned char* bytes) {
+        std::uint16_t pair;
+        std::memcpy(&pair, bytes, sizeof pair);
+        return pair;
+    }
+
+    std::vector<std::uint32_t> events_ = std::vector<std::uint32_t>(256 * 256, 0);  // by pairAt
     std::vector<std::uint32_t> clusters_;
     std::uint8_t columns_[256] = {};  // each vowel letter's column, else the empty last one
     UnitRuns runs_;

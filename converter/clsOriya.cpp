@@ -309,29 +309,6 @@ struct WidenedBytes {
     }
 };
 
-// The same when every byte is ASCII, as it nearly always is.
-struct AsciiBytes {
-    static constexpr bool kAllAscii = true;
-    const char* bytes;
-    std::size_t count;
-    std::size_t size() const { return count; }
-    char16_t operator[](std::size_t i) const { return static_cast<unsigned char>(bytes[i]); }
-};
-
-// Whether every byte is ASCII.
-bool allAscii(std::string_view bytes) {
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    for (; i + 16 <= bytes.size(); i += 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
-        if (_mm_movemask_epi8(x) != 0) return false;
-    }
-#endif
-    unsigned char high = 0;
-    for (; i < bytes.size(); ++i) high |= static_cast<unsigned char>(bytes[i]);
-    return high < 0x80;
-}
-
 // Whether the text holds a colon (lines are short and seldom hold one).
 bool holdsColon(std::u16string_view text) {
     std::size_t i = 0;
@@ -354,11 +331,7 @@ void scanBytes(const SimpleEvents& events, const ScanClasses& classes, const Key
                std::string_view bytes, const Normaliser& normaliser, Sink& sink) {
     const auto* units = reinterpret_cast<const unsigned char*>(bytes.data());
     if constexpr (requires { sink.writer(); }) {
-        if (allAscii(bytes)) {
-            events.scan(classes, keys, AsciiBytes{bytes.data(), bytes.size()}, units, sink);
-        } else {
-            events.scan(classes, keys, WidenedBytes{bytes, normaliser}, units, sink);
-        }
+        events.scan(classes, keys, WidenedBytes{bytes, normaliser}, units, sink);
     }
     // A sink of events only never comes this way (see convertLine).
 }
