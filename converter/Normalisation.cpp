@@ -258,10 +258,16 @@ std::optional<bool> asciiWithBar(std::u16string_view line) {
     __m128i anyBlock = _mm_setzero_si128();
     __m128i barBlock = _mm_setzero_si128();
     const __m128i bars = _mm_set1_epi16(u'|');
-    for (; i + 8 <= n; i += 8) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + i));
+    auto take = [&](std::size_t at) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + at));
         anyBlock = _mm_or_si128(anyBlock, x);
         barBlock = _mm_or_si128(barBlock, _mm_cmpeq_epi16(x, bars));
+    };
+    for (; i + 8 <= n; i += 8) take(i);
+    // The last few characters as the last eight, again in part.
+    if (i < n && n >= 8) {
+        take(n - 8);
+        i = n;
     }
     const __m128i outside = _mm_and_si128(anyBlock, _mm_set1_epi16(static_cast<short>(0xFF80)));
     if (_mm_movemask_epi8(_mm_cmpeq_epi8(outside, _mm_setzero_si128())) != 0xFFFF) return std::nullopt;

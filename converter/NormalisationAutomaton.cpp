@@ -254,9 +254,17 @@ bool NormalisationAutomaton::build(const std::vector<Rewrite>& rewrites) {
             mostPerCharacter_ = std::max(mostPerCharacter_, text.size());
         }
     }
-    for (unsigned c = 0; c < 128; ++c) {
-        restarts_[c] = true;
-        for (std::size_t s = 0; s < states.size(); ++s) restarts_[c] &= moves_[s * 128 + c].next == 0;
+    // The character to split lines after: a space, if it takes every state to the start (as
+    // with the real steps), else any that does.
+    auto restarts = [&](unsigned c) {
+        for (std::size_t s = 0; s < states.size(); ++s) {
+            if (moves_[s * 128 + c].next != 0) return false;
+        }
+        return true;
+    };
+    splitAfter_ = -1;
+    for (unsigned c = 0; c < 128 && splitAfter_ != ' '; ++c) {
+        if (restarts(c) && (splitAfter_ < 0 || c == ' ')) splitAfter_ = static_cast<int>(c);
     }
     // The next state as the place of its first move.
     for (Move& m : moves_) m.next *= 128 * sizeof(Move);

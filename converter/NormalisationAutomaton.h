@@ -22,6 +22,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tamberlo {
 
 class NormalisationAutomaton {
@@ -67,7 +71,7 @@ public:
         first = walk(tables, in + both, split - both, out, first);  // ends at the start: writes nothing
         const std::size_t length =
             finish(out2, walk(tables, in + split + both, n - split - both, out2, second));
-        std::memmove(out + first.written, out2, length);
+        moveShort(out + first.written, out2, length);
         return first.written + length;
     }
 
@@ -123,14 +127,41 @@ private:
         if (length > kBlock) copyLong(out + at.written, text, length);
         return at.written + length;
     }
-    // Where the second half of a line starts: after the last restarting character in the first
+    // Where the second half of a line starts: after the last splitting character in the first
     // half, if one is in its second quarter; else 0.
     template <class Unit>
     std::size_t splitPoint(const Unit* in, std::size_t n) const {
+        if (splitAfter_ < 0) return 0;
+#if defined(__SSE2__)
+        if constexpr (sizeof(Unit) == 2) {
+            // Eight characters at a time, from the middle back (lines here are 32 long at least).
+            const __m128i wanted = _mm_set1_epi16(static_cast<short>(splitAfter_));
+            for (std::size_t end = n / 2; end > n / 4; end -= 8) {
+                const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + end - 8));
+                const unsigned found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(block, wanted)));
+                if (found != 0) {
+                    const std::size_t after = end - 8 + (31 - static_cast<std::size_t>(__builtin_clz(found))) / 2 + 1;
+                    return after > n / 4 ? after : 0;
+                }
+            }
+            return 0;
+        }
+#endif
         for (std::size_t i = n / 2; i > n / 4; --i) {
-            if (restarts_[static_cast<unsigned>(in[i - 1])]) return i;
+            if (static_cast<int>(in[i - 1]) == splitAfter_) return i;
         }
         return 0;
+    }
+    // Moves the second half's text (up to kBlock * 4 bytes, readable whole) after the first:
+    // all read before any is written, so that the two may overlap.
+    static void moveShort(char* to, const char* from, std::size_t n) {
+        if (n > 4 * kBlock) {
+            std::memmove(to, from, n);
+            return;
+        }
+        char block[4 * kBlock];
+        std::memcpy(block, from, sizeof block);
+        std::memcpy(to, block, sizeof block);
     }
 
     static void copyBlock(char* to, const char* from) { std::memcpy(to, from, kBlock); }
@@ -139,7 +170,7 @@ private:
     }
 
     std::vector<Move> moves_;          // by state, then character
-    bool restarts_[128] = {};          // the characters that take every state to the start
+    int splitAfter_ = -1;              // a character that takes every state to the start
     std::vector<std::uint32_t> ends_;  // per state: what it writes at the end of the line
     std::vector<char> texts_;          // what moves write, padded for whole-block copies
     std::size_t mostPerCharacter_ = 1;
