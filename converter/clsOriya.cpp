@@ -314,10 +314,15 @@ bool holdsColon(std::u16string_view text) {
     std::size_t i = 0;
 #if defined(__SSE2__)
     const __m128i colon = _mm_set1_epi16(static_cast<short>(u':'));
+    auto holds = [&](std::size_t at) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        return _mm_movemask_epi8(_mm_cmpeq_epi16(x, colon)) != 0;
+    };
     for (; i + 8 <= text.size(); i += 8) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(x, colon)) != 0) return true;
+        if (holds(i)) return true;
     }
+    // The last few characters as the last eight, again in part.
+    if (i < text.size() && text.size() >= 8) return holds(text.size() - 8);
 #endif
     for (; i < text.size(); ++i) {
         if (text[i] == u':') return true;
