@@ -58,7 +58,8 @@ public:
             const UnitRun run = runs_.add(out);
             if (run.offset >= (1u << (32 - kOffsetShift))) return 0;
             const std::uint32_t endsWithVirama = out.back() == virama ? kEndsWithVirama : 0;
-            return kind | endsWithVirama | (run.size << kSizeShift) | (run.offset << kOffsetShift);
+            const auto reads = static_cast<std::uint32_t>(letters.size());
+            return reads | kind | endsWithVirama | (run.size << kSizeShift) | (run.offset << kOffsetShift);
         };
         auto characterOf = [&](unsigned byte) { return byte < 128 ? static_cast<char16_t>(byte) : wide[byte - 128]; };
         for (unsigned byte = 0; byte < rows; ++byte) {
@@ -66,18 +67,18 @@ public:
             const std::uint8_t cc = classes.of(c);
             if (general(c)) continue;
             if (cc & ScanClasses::Sign) {
-                fillRow(byte, eventOf(std::u16string_view(&c, 1), kSign | 1));
+                fillRow(byte, eventOf(std::u16string_view(&c, 1), kSign));
                 continue;
             }
             if (!(cc & ScanClasses::Consonant)) {
                 // Not a character outside ASCII: that may be one of two units, or escape the next.
-                if (c < 128) fillRow(byte, eventOf(std::u16string_view(&c, 1), 1));
+                if (c < 128) fillRow(byte, eventOf(std::u16string_view(&c, 1), 0));
                 continue;
             }
             for (char16_t v = 0; v < 128; ++v) {
                 if (columns_[v] == kColumns - 1) continue;
                 const char16_t letters[2] = {c, v};
-                eventAt(byte, v) = eventOf(std::u16string_view(letters, 2), 2);
+                eventAt(byte, v) = eventOf(std::u16string_view(letters, 2), 0);
             }
             // Two letters and a vowel letter make one syllable (a cluster of two letters, one
             // with its phala, or a reph and its letter), unless the second is a vowel letter
@@ -90,7 +91,7 @@ public:
                 for (char16_t v = 0; v < 128; ++v) {
                     if (columns_[v] == kColumns - 1) continue;
                     const char16_t letters[3] = {c, second, v};
-                    line[columns_[v]] = eventOf(std::u16string_view(letters, 3), 3);
+                    line[columns_[v]] = eventOf(std::u16string_view(letters, 3), 0);
                 }
                 const auto at = static_cast<std::uint32_t>(clusters_.size() / kColumns);
                 clusters_.insert(clusters_.end(), std::begin(line), std::end(line));
