@@ -71,11 +71,16 @@ void BM_NormaliseUnicode(benchmark::State& state) {
     normaliseText(state, tamberlo::unicodeNormalisationSteps());
 }
 
-BENCHMARK(BM_RomanToOdia)->Arg(65000)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RomanToUnicode)->Arg(65000)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RomanToOdiaInto)->Arg(65000)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RomanToUnicodeInto)->Arg(65000)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NormaliseLegacy)->Arg(65000)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NormaliseUnicode)->Arg(65000)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+// Both sizes, each run five times: the median is the figure (the machine is shared).
+void sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(65000)->Arg(1 << 20)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_RomanToOdia)->Apply(sizes);
+BENCHMARK(BM_RomanToUnicode)->Apply(sizes);
+BENCHMARK(BM_RomanToOdiaInto)->Apply(sizes);
+BENCHMARK(BM_RomanToUnicodeInto)->Apply(sizes);
+BENCHMARK(BM_NormaliseLegacy)->Apply(sizes);
+BENCHMARK(BM_NormaliseUnicode)->Apply(sizes);
 
 }  // namespace
