@@ -57,9 +57,9 @@ public:
             if (out.empty() || out.size() > UnitRuns::kBlock) return 0;
             const UnitRun run = runs_.add(out);
             if (run.offset >= (1u << (32 - kOffsetShift))) return 0;
-            const std::uint32_t endsWithVirama = out.back() == virama ? kEndsWithVirama : 0;
+            const std::uint32_t ends = out.back() == virama ? kEndsWithVirama : 0;
             const auto reads = static_cast<std::uint32_t>(letters.size());
-            return reads | kind | endsWithVirama | (run.size << kSizeShift) | (run.offset << kOffsetShift);
+            return reads | kind | ends | (run.size << kSizeShift) | (run.offset << kOffsetShift);
         };
         auto characterOf = [&](unsigned byte) { return byte < 128 ? static_cast<char16_t>(byte) : wide[byte - 128]; };
         for (unsigned byte = 0; byte < rows; ++byte) {
@@ -114,13 +114,12 @@ public:
         const std::uint32_t* const clusters = clusters_.data();
         const std::uint8_t* const columns = columns_;
         constexpr std::size_t kBlock = UnitRuns::kBlock;
-        // The cursor, where a block still fits and where the string starts, taken again
-        // whenever the writer may have moved them.
+        // The cursor and where a block still fits, taken again whenever the writer may have
+        // moved them.
         char16_t* p = out.cursor();
         char16_t* limit = out.limit() - kBlock;
-        const char16_t* first = out.data();
         // Whether the last unit written is a virama, which a sign letter takes the place of.
-        std::size_t afterVirama = p > first && p[-1] == virama_;
+        std::size_t afterVirama = endsWithVirama(out);
         std::size_t i = 0;
         while (i < n) {
             if (p > limit) [[unlikely]] {
@@ -128,7 +127,6 @@ public:
                 out.reserve(kBlock);
                 p = out.cursor();
                 limit = out.limit() - kBlock;
-                first = out.data();
             }
             const std::uint32_t e = events[pairAt(bytes + i)];
             if (e & kAdvance) [[likely]] {
@@ -156,13 +154,16 @@ public:
             i = generalEvents(classes, keys, text, i, sink);
             p = out.cursor();
             limit = out.limit() - kBlock;
-            first = out.data();
-            afterVirama = p > first && p[-1] == virama_;
+            afterVirama = endsWithVirama(out);
         }
         out.moveTo(p);
     }
 
 private:
+    bool endsWithVirama(const UnitWriter& out) const {
+        return out.size() > 0 && out.data()[out.size() - 1] == virama_;
+    }
+
     // The general way, from text[i], for as long as the sink needs it; out of line, so that the
     // loop above keeps its own in registers.
     template <class Text, class Sink>
