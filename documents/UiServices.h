@@ -15,8 +15,9 @@ class UiServices {
 public:
     // Button values as the program has always numbered them.
     enum class Button { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
-    // YesNoCancel and YesNo have Yes as the default button; Esc answers Cancel or No.
-    enum class Buttons { Ok, YesNoCancel, YesNo };
+    // YesNoCancel and YesNo have Yes as the default button; Esc answers Cancel or No. YesNoSafe
+    // asks about something that cannot be undone: No is the default.
+    enum class Buttons { Ok, YesNoCancel, YesNo, YesNoSafe };
     enum class Icon { None, Warning };
 
     virtual ~UiServices() = default;
@@ -24,6 +25,11 @@ public:
     // Modal; the text is always shown as plain text.
     virtual Button messageBox(QWidget* parent, const QString& text, const QString& title,
                               Buttons buttons, Icon icon) = 0;
+
+    // A question whose answers are named by `choices` (captions with "&" before the access
+    // letter). Gives the index chosen; Esc and closing the box give `escapeChoice`.
+    virtual int choose(QWidget* parent, const QString& text, const QString& title, const QStringList& choices,
+                       int defaultChoice, int escapeChoice) = 0;
 
     // The file dialog with the program's filter and default extension, preset with a name.
     // Gives the chosen path, or nothing when the user cancelled.

@@ -1,10 +1,12 @@
 #include "DocumentRecovery.h"
 
+#include <QFileInfo>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QStatusBar>
 #include <QTextDocument>
-#include <QTimer>
 
 #include "DocumentRegistry.h"
 #include "UiServices.h"
@@ -23,8 +25,24 @@ RecoveryCopy copyOf(const frmNotePad& window) {
     return copy;
 }
 
-// How the question names a copy: its file, or its caption while it has none.
-QString nameOf(const RecoveryCopy& copy) { return copy.filePath.isEmpty() ? copy.caption : copy.filePath; }
+// How the question names a copy: its file, or its caption while it has none, and what the user
+// should know before choosing.
+QString lineOf(const LeftCopy& left) {
+    switch (left.state) {
+    case LeftCopy::State::TooLarge:
+        return QStringLiteral("%1 (%2 bytes, too large to open; kept)").arg(left.file).arg(left.bytes);
+    case LeftCopy::State::Unreadable:
+        return QStringLiteral("%1 (can't be read by this version of Tamberlo; kept)").arg(left.file);
+    case LeftCopy::State::Loaded:
+        break;
+    }
+    QString line = left.copy.filePath.isEmpty() ? left.copy.caption : left.copy.filePath;
+    if (left.mayBeOutOfDate) line += QStringLiteral(" (may be out of date: later changes could not be kept)");
+    if (left.interrupted) line += QStringLiteral(" (a newer copy, written as Tamberlo stopped)");
+    return line;
+}
+
+enum Choice { Restore, Delete, Later };
 
 }  // namespace
 
@@ -32,6 +50,8 @@ DocumentRecovery::DocumentRecovery(DocumentRegistry& registry, UiServices& ui, Q
     : registry_(registry), ui_(ui), dialogOwner_(dialogOwner), store_(std::move(folder)) {
     writer_.setMaxThreadCount(1);
     writer_.setExpiryTimeout(-1);
+    retry_.setInterval(kDelayMs);
+    connect(&retry_, &QTimer::timeout, this, &DocumentRecovery::copyAllModified);
 }
 
 DocumentRecovery::~DocumentRecovery() { waitForWrites(); }
@@ -55,19 +75,55 @@ void DocumentRecovery::watch(frmNotePad* window) {
     connect(timer, &QTimer::timeout, this, [this, watched] {
         if (watched) copyNow(*watched);
     });
-    // Every change starts the wait again: the copy is written once typing pauses.
-    connect(window->Text1->document(), &QTextDocument::contentsChanged, timer, qOverload<>(&QTimer::start));
+    // The first change not yet in a copy starts the wait and later ones do not restart it, so
+    // steady typing gets a copy every kDelayMs instead of none until it pauses.
+    connect(window->Text1->document(), &QTextDocument::contentsChanged, timer, [timer] {
+        if (!timer->isActive()) timer->start();
+    });
 }
 
 void DocumentRecovery::copyNow(frmNotePad& window) {
     if (!isCurrent(window)) return;
     const int slot = window.slot();
     if (registry_.DocumentStates[slot].IsModified) {
-        // The text is taken here; encoding and writing it happen on the writer thread. A copy
-        // that cannot be written leaves the document as it is; the next change tries again.
-        onWriter([this, slot, copy = copyOf(window)] { store_.write(slot, copy); });
+        // The text is taken here; encoding and writing it happen on the writer thread.
+        onWriter([this, slot, copy = copyOf(window)] {
+            QString error;
+            if (store_.write(slot, copy, &error)) {
+                QMetaObject::invokeMethod(this, &DocumentRecovery::copyWritten, Qt::QueuedConnection);
+                return;
+            }
+            // The copy on disk, if any, no longer has the latest text: it says so if offered.
+            store_.markOutOfDate(slot);
+            QMetaObject::invokeMethod(this, [this, error] { copyFailed(error); }, Qt::QueuedConnection);
+        });
     } else {
         onWriter([this, slot] { store_.remove(slot); });
+    }
+}
+
+void DocumentRecovery::copyAllModified() {
+    for (int slot = 1; slot <= registry_.upperBound(); ++slot) {
+        if (registry_.DocumentStates[slot].IsClosed || !registry_.DocumentStates[slot].IsModified) continue;
+        if (frmNotePad* window = registry_.existingWindow(slot)) copyNow(*window);
+    }
+}
+
+void DocumentRecovery::copyFailed(const QString& reason) {
+    if (!retry_.isActive()) retry_.start();
+    if (failing_) return;
+    failing_ = true;
+    const QString text = QStringLiteral("Unsaved changes can't be kept safe: ") + reason;
+    if (auto* frame = qobject_cast<QMainWindow*>(dialogOwner_)) frame->statusBar()->showMessage(text);
+    ui_.messageBox(dialogOwner_, text, kAppTitle, UiServices::Buttons::Ok, UiServices::Icon::Warning);
+}
+
+void DocumentRecovery::copyWritten() {
+    if (!failing_) return;
+    failing_ = false;
+    retry_.stop();
+    if (auto* frame = qobject_cast<QMainWindow*>(dialogOwner_)) {
+        frame->statusBar()->showMessage(QStringLiteral("Unsaved changes are kept safe again."), 5000);
     }
 }
 
@@ -77,21 +133,58 @@ void DocumentRecovery::forget(frmNotePad& window) {
 }
 
 void DocumentRecovery::OfferRestore() {
-    const std::vector<RecoveryCopy> copies = store_.takeLeftCopies();
-    if (copies.empty()) return;
-    QString question = QStringLiteral("These documents were not saved when Tamberlo last stopped:\r\n");
-    for (const RecoveryCopy& copy : copies) question += QStringLiteral("\r\n") + nameOf(copy);
-    question += QStringLiteral("\r\n\r\nDo you want to restore them?");
-    const UiServices::Button answer =
-        ui_.messageBox(dialogOwner_, question, kAppTitle, UiServices::Buttons::YesNo, UiServices::Icon::None);
-    if (answer == UiServices::Button::Yes) {
-        // Each restored document has its own copy on disk before the old ones go.
-        for (const RecoveryCopy& copy : copies) {
-            if (frmNotePad* window = restore(copy)) copyNow(*window);
+    const std::vector<LeftCopy> left = store_.takeLeftCopies();
+    if (left.empty()) return;
+    const auto loaded = std::count_if(left.begin(), left.end(),
+                                      [](const LeftCopy& l) { return l.state == LeftCopy::State::Loaded; });
+    QString list;
+    for (const LeftCopy& copy : left) list += QStringLiteral("\r\n") + lineOf(copy);
+    if (loaded == 0) {
+        ui_.messageBox(dialogOwner_,
+                       QStringLiteral("Tamberlo can't open these recovery copies; they are kept:\r\n") + list,
+                       kAppTitle, UiServices::Buttons::Ok, UiServices::Icon::Warning);
+        store_.releaseTakenCopies();
+        return;
+    }
+    const QString question = QStringLiteral("These documents were not saved when Tamberlo last stopped:\r\n") + list +
+                             QStringLiteral("\r\n\r\nDo you want to restore them?");
+    const QStringList choices = {QStringLiteral("&Restore"), QStringLiteral("&Delete"), QStringLiteral("&Later")};
+    int answer = ui_.choose(dialogOwner_, question, kAppTitle, choices, Restore, Later);
+    if (answer == Delete) {
+        const int confirmed = ui_.choose(
+            dialogOwner_, QStringLiteral("The unsaved text of %1 documents will be lost.").arg(loaded), kAppTitle,
+            {QStringLiteral("&Delete"), QStringLiteral("&Cancel")}, 1, 1);
+        if (confirmed != 0) answer = Later;
+    }
+    switch (answer) {
+    case Restore: {
+        // Each restored document has its own copy on disk before the old ones go; where one
+        // could not be written, the old ones stay for the next start.
+        std::vector<int> restoredSlots;
+        for (const LeftCopy& copy : left) {
+            if (copy.state != LeftCopy::State::Loaded) continue;
+            if (frmNotePad* window = restore(copy.copy)) {
+                copyNow(*window);
+                restoredSlots.push_back(window->slot());
+            }
         }
         waitForWrites();
+        const bool allKept = std::all_of(restoredSlots.begin(), restoredSlots.end(),
+                                         [this](int slot) { return QFileInfo::exists(store_.fileOf(slot)); });
+        if (allKept) {
+            store_.discardTakenCopies();
+        } else {
+            store_.releaseTakenCopies();
+        }
+        break;
     }
-    store_.discardTakenCopies();
+    case Delete:
+        store_.discardTakenCopies();
+        break;
+    default:
+        store_.releaseTakenCopies();
+        break;
+    }
 }
 
 frmNotePad* DocumentRecovery::restore(const RecoveryCopy& copy) {

@@ -1,11 +1,14 @@
-// Keeps a recovery copy of every modified document window: taken 2 seconds after the last
-// change of its text and written by a thread of its own, so typing never waits for the disk;
-// removed when the document is saved, is no longer modified, or is closed without saving. At
-// start-up it offers back the copies a program that stopped without saving left behind.
+// Keeps a recovery copy of every modified document window: taken at most 2 seconds after the
+// first change not yet in a copy, and so at least every 2 seconds while typing goes on, and
+// written by a thread of its own, so typing never waits for the disk; removed when the document
+// is saved, is no longer modified, or is closed without saving. A copy that cannot be written is
+// told to the user once and tried again until it can. At start-up it offers back the copies a
+// program that stopped without saving left behind.
 #pragma once
 
 #include <QObject>
 #include <QThreadPool>
+#include <QTimer>
 #include <functional>
 
 #include "RecoveryStore.h"
@@ -31,8 +34,9 @@ public:
     // The window closes: its copy goes.
     void forget(frmNotePad& window);
 
-    // The start-up question: when copies were left behind, asks whether to restore them. Yes
-    // opens each as a modified document with its caption and file; No deletes them.
+    // The start-up question: when copies were left behind, asks what to do with them. Restore
+    // opens each as a modified document with its caption and file; Delete, confirmed, deletes
+    // them; Later (and Esc) keeps them for the next start.
     void OfferRestore();
 
     // Waits until every copy asked for so far is written or removed.
@@ -45,11 +49,18 @@ private:
     void onWriter(std::function<void()> work);
     frmNotePad* restore(const RecoveryCopy& copy);
     bool isCurrent(const frmNotePad& window) const;
+    // Told on the window's thread after each write of a copy.
+    void copyFailed(const QString& reason);
+    void copyWritten();
+    void copyAllModified();
 
     DocumentRegistry& registry_;
     UiServices& ui_;
     QWidget* dialogOwner_;
     RecoveryStore store_;
+    // While copies cannot be written: tried again every kDelayMs, told to the user once.
+    QTimer retry_;
+    bool failing_ = false;
     // One thread, so that the copies of a document are written and removed in the order asked.
     QThreadPool writer_;
 };

@@ -51,13 +51,13 @@ void FileCommands::tell(const QString& text, bool warning) {
 }
 
 bool FileCommands::MayOpen(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) {
+    const FileStamp file = currentStamp(path);
+    if (!file.known()) {
         // No length to take: the name is of no file at all, which is not a matter of size.
         tell(QStringLiteral("Can't open file: ") + path);
         return false;
     }
-    if (info.size() > kOpenSizeLimit) {
+    if (file.size > kOpenSizeLimit) {
         tell(QStringLiteral("The file is too large to open."));
         return false;
     }
@@ -65,7 +65,7 @@ bool FileCommands::MayOpen(const QString& path) {
 }
 
 frmNotePad* FileCommands::windowOfFile(const QString& path) {
-    const QString real = QFileInfo(path).canonicalFilePath();
+    const QString real = currentStamp(path).realPath;
     if (real.isEmpty()) return nullptr;
     for (int slot = 1; slot <= registry_.upperBound(); ++slot) {
         if (registry_.DocumentStates[slot].IsClosed) continue;
@@ -81,7 +81,7 @@ frmNotePad* FileCommands::LoadDocumentFromFile(const QString& path, qint64 limit
         return open;
     }
     // Anything but a regular file (a pipe, a device, a folder) is refused before a byte is read.
-    if (!QFileInfo(path).isFile()) {
+    if (!isRegularFile(path)) {
         tell(QStringLiteral("Can't open file: ") + path);
         return nullptr;
     }
@@ -125,21 +125,62 @@ QString FileCommands::AskSaveFileName(const QString& preset) {
 
 bool FileCommands::mayOverwrite(const frmNotePad& window, const QString& path) {
     const FileStamp& known = window.FileOnDisk;
-    if (!known.known() || writeTarget(path) != known.realPath) return true;
-    const FileStamp now = currentStamp(known.realPath);
-    // A file deleted since is simply written again.
-    if (!now.known() || now.sameContentAs(known)) return true;
-    const QString question = QStringLiteral("The file ") + path +
-                             QStringLiteral(" has changed on disk since it was opened or last saved.") +
-                             QStringLiteral("\r\n") + QStringLiteral("Do you want to overwrite it?");
-    return ui_.messageBox(dialogOwner_, question, kAppTitle, UiServices::Buttons::YesNo,
+    if (!known.known()) return true;
+    // The window's own name, and whatever name leads to its file: Save As to any other file was
+    // asked about by the save dialog.
+    const QString target = writeTarget(path);
+    if (path != window.FilePath && target != known.realPath) return true;
+    const FileStamp now = currentStamp(path);
+    QString question;
+    if (target != known.realPath) {
+        // A folder link re-pointed since: the name leads somewhere else now.
+        question = QStringLiteral("The name ") + path + QStringLiteral(" now leads to ") + target +
+                   QStringLiteral(", not to the file that was opened or last saved (") + known.realPath +
+                   QStringLiteral(").");
+    } else if (!now.known() || now.sameFileAs(known)) {
+        // A file deleted since is simply written again.
+        return true;
+    } else {
+        question = QStringLiteral("The file ") + path +
+                   QStringLiteral(" has changed on disk since it was opened or last saved.");
+    }
+    question += QStringLiteral("\r\nDo you want to overwrite it?");
+    return ui_.messageBox(dialogOwner_, question, kAppTitle, UiServices::Buttons::YesNoSafe,
                           UiServices::Icon::Warning) == UiServices::Button::Yes;
+}
+
+bool FileCommands::mayChangeEncoding(const frmNotePad& window, const QString& path, TextFileFormat& format) {
+    // A document that never had a file has no encoding to keep.
+    if (window.FilePath.isEmpty()) return true;
+    QString question;
+    switch (encodingQuestion(window.Text1->text(), format)) {
+    case EncodingQuestion::None:
+        return true;
+    case EncodingQuestion::StrayBytes:
+        question = QStringLiteral("The file ") + path +
+                   QStringLiteral(" holds bytes that are not UTF-8.\r\nDo you want to save it as UTF-8, "
+                                  "keeping those bytes as they are?");
+        break;
+    case EncodingQuestion::NotInWindows1252:
+        question = QStringLiteral("The file ") + path +
+                   QStringLiteral(" is in the Windows-1252 encoding, which can't hold all of its text now.\r\n"
+                                  "Do you want to save it as UTF-8?");
+        break;
+    }
+    if (ui_.messageBox(dialogOwner_, question, kAppTitle, UiServices::Buttons::YesNoSafe,
+                       UiServices::Icon::Warning) != UiServices::Button::Yes) {
+        return false;
+    }
+    format.utf8 = true;
+    return true;
 }
 
 bool FileCommands::WriteDocumentToFile(frmNotePad& window, const QString& path) {
     if (!mayOverwrite(window, path)) return false;
+    TextFileFormat format = formatOf(window);
+    if (!mayChangeEncoding(window, path, format)) return false;
     TextFileFormat written;
-    const QByteArray bytes = encodeTextFile(window.Text1->text(), formatOf(window), &written);
+    const QByteArray bytes = encodeTextFile(window.Text1->text(), format, &written);
     QString error;
     FileStamp stamp;
     bool ok;

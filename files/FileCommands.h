@@ -61,6 +61,8 @@ public:
 private:
     void tell(const QString& text, bool warning = false);
     bool mayOverwrite(const frmNotePad& window, const QString& path);
+    // Asks before the text changes its file's encoding; `format` then says UTF-8.
+    bool mayChangeEncoding(const frmNotePad& window, const QString& path, struct TextFileFormat& format);
     // Where Save writes a bound document: the real path of its file.
     static QString boundPath(const frmNotePad& window);
 

@@ -1,28 +1,17 @@
 #include "RegularFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-FileStamp stampOf(const struct stat& st, const QString& realPath) {
-    FileStamp stamp;
-    stamp.realPath = realPath;
-    stamp.size = st.st_size;
-    stamp.modifiedNs = static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    return stamp;
-}
-
-}  // namespace
+#include "AtomicFileWrite.h"
+#include "FileNames.h"
 
 RegularFileRead readRegularFile(const QString& path, qint64 limit) {
     RegularFileRead read;
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = encodeFileName(path);
     // Looked at before it is opened: opening a pipe waits for a writer, and a device has no end.
     struct stat st {};
     if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return read;
@@ -54,13 +43,24 @@ RegularFileRead readRegularFile(const QString& path, qint64 limit) {
     read.bytes.truncate(static_cast<qsizetype>(got));
     struct stat after {};
     if (::fstat(fd, &after) != 0) return done(RegularFileRead::Result::NotReadable);
-    const QString realPath = QFileInfo(path).canonicalFilePath();
-    read.stamp = stampOf(after, realPath.isEmpty() ? QFileInfo(path).absoluteFilePath() : realPath);
+    tamberlo::FileIdentity id = tamberlo::identifyFile(name.toStdString());
+    // The stamp is of the file read, even if the path names another one by now.
+    id.device = after.st_dev;
+    id.inode = after.st_ino;
+    id.size = after.st_size;
+    id.modifiedNs = static_cast<qint64>(after.st_mtim.tv_sec) * 1000000000 + after.st_mtim.tv_nsec;
+    id.changedNs = static_cast<qint64>(after.st_ctim.tv_sec) * 1000000000 + after.st_ctim.tv_nsec;
+    if (id.realPath.empty()) id.realPath = tamberlo::writeTargetOf(name.toStdString());
+    read.stamp = stampOf(id);
     return done(RegularFileRead::Result::Read);
 }
 
 FileStamp currentStamp(const QString& path) {
+    const tamberlo::FileIdentity id = tamberlo::identifyFile(encodeFileName(path).toStdString());
+    return id.size < 0 ? FileStamp{} : stampOf(id);
+}
+
+bool isRegularFile(const QString& path) {
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {};
-    return stampOf(st, QFileInfo(path).canonicalFilePath());
+    return ::stat(encodeFileName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }

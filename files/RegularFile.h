@@ -19,3 +19,6 @@ RegularFileRead readRegularFile(const QString& path, qint64 limit);
 
 // The file at `path` as it is now (links followed); not known when there is no such file.
 FileStamp currentStamp(const QString& path);
+
+// Whether `path` names a regular file now (links followed).
+bool isRegularFile(const QString& path);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "AsciiRuns.h"
+#include "EscapedUtf8.h"
 #include "EngineText.h"
 #include "TextDecoding.h"
 #include "Windows1252.h"
@@ -35,7 +36,32 @@ QString withCrLf(const QString& text, const QString& lineBreak) {
     return out;
 }
 
+// UTF-8 with a stray byte or two (a file cut in the middle of a character, one pasted Latin-1
+// letter) rather than Windows-1252: more of its other bytes form UTF-8 characters than not.
+bool looksLikeUtf8(const QByteArray& bytes) {
+    const EscapedUtf8Count count = countUtf8(bytes);
+    return count.multiByteCharacters > count.strayBytes;
+}
+
+// Whether the text has a character beyond ASCII that Windows-1252 writes in one byte.
+bool hasWindows1252Letters(const QString& text) {
+    std::string cp1252;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) continue;
+        if (tamberlo::toCp1252(std::u16string_view(reinterpret_cast<const char16_t*>(&c), 1), cp1252)) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+EncodingQuestion encodingQuestion(const QString& text, const TextFileFormat& format) {
+    if (format.utf8) return holdsEscapedBytes(text) ? EncodingQuestion::StrayBytes : EncodingQuestion::None;
+    std::string cp1252;
+    if (tamberlo::toCp1252(toU16View(text), cp1252)) return EncodingQuestion::None;
+    // Text that is ASCII but for the new characters keeps its bytes in UTF-8.
+    return hasWindows1252Letters(text) ? EncodingQuestion::NotInWindows1252 : EncodingQuestion::None;
+}
 
 QString detectLineBreak(const QString& text) {
     qsizetype crlf = 0, lf = 0, cr = 0;
@@ -69,8 +95,16 @@ TextFileContents decodeTextFile(const QByteArray& bytes) {
         contents.format.utf8 = false;
     } else {
         const tamberlo::DecodedText decoded = tamberlo::decodeText(byteView(bytes));
-        raw = toQString(decoded.text);
-        contents.format.utf8 = decoded.encoding == tamberlo::TextEncoding::Utf8;
+        if (decoded.encoding == tamberlo::TextEncoding::Utf8) {
+            raw = toQString(decoded.text);
+            contents.format.utf8 = true;
+        } else if (looksLikeUtf8(bytes)) {
+            raw = decodeEscapedUtf8(bytes);
+            contents.format.utf8 = true;
+        } else {
+            raw = toQString(decoded.text);
+            contents.format.utf8 = false;
+        }
     }
     contents.format.lineBreak = detectLineBreak(raw);
     contents.text = withCrLf(raw, contents.format.lineBreak);
@@ -82,7 +116,7 @@ QByteArray encodeTextFile(const QString& text, const TextFileFormat& format, Tex
     if (format.lineBreak != kCrLf) stored.replace(kCrLf, format.lineBreak);
     std::string cp1252;
     const bool asUtf8 = format.utf8 || !tamberlo::toCp1252(toU16View(stored), cp1252);
-    const QByteArray bytes = asUtf8 ? toBytes(tamberlo::encodeUtf8(toU16View(stored))) : toBytes(cp1252);
+    const QByteArray bytes = asUtf8 ? encodeEscapedUtf8(stored) : toBytes(cp1252);
     if (written) {
         written->lineBreak = format.lineBreak;
         // Pure ASCII reads back as ASCII whichever way it was written.

@@ -10,7 +10,10 @@
 #include <QPrinter>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QPushButton>
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -61,9 +64,9 @@ UiServices::Button QtUiServices::messageBox(QWidget* parent, const QString& text
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
-    } else if (buttons == Buttons::YesNo) {
+    } else if (buttons == Buttons::YesNo || buttons == Buttons::YesNoSafe) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(buttons == Buttons::YesNo ? QMessageBox::Yes : QMessageBox::No);
         box.setEscapeButton(QMessageBox::No);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
@@ -80,12 +83,29 @@ UiServices::Button QtUiServices::messageBox(QWidget* parent, const QString& text
         case Buttons::YesNoCancel:
             return Button::Cancel;
         case Buttons::YesNo:
+        case Buttons::YesNoSafe:
             return Button::No;
         case Buttons::Ok:
             break;
         }
         return Button::Ok;
     }
+}
+
+int QtUiServices::choose(QWidget* parent, const QString& text, const QString& title, const QStringList& choices,
+                         int defaultChoice, int escapeChoice) {
+    QMessageBox box(parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setWindowTitle(title);
+    std::vector<QPushButton*> buttons;
+    for (const QString& choice : choices) buttons.push_back(box.addButton(choice, QMessageBox::ActionRole));
+    if (defaultChoice >= 0 && defaultChoice < static_cast<int>(buttons.size())) box.setDefaultButton(buttons[defaultChoice]);
+    if (escapeChoice >= 0 && escapeChoice < static_cast<int>(buttons.size())) box.setEscapeButton(buttons[escapeChoice]);
+    box.exec();
+    const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    // Closed by the window manager: as Esc.
+    return chosen == buttons.end() ? escapeChoice : static_cast<int>(chosen - buttons.begin());
 }
 
 std::optional<QString> QtUiServices::openFileName(QWidget* parent, const QString& preset) {

@@ -8,6 +8,8 @@ class QtUiServices : public UiServices {
 public:
     Button messageBox(QWidget* parent, const QString& text, const QString& title, Buttons buttons,
                       Icon icon) override;
+    int choose(QWidget* parent, const QString& text, const QString& title, const QStringList& choices,
+               int defaultChoice, int escapeChoice) override;
     std::optional<QString> openFileName(QWidget* parent, const QString& preset) override;
     std::optional<QString> saveFileName(QWidget* parent, const QString& preset) override;
     std::optional<ExportTarget> exportFileName(QWidget* parent, const QString& preset) override;

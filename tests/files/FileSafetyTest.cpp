@@ -151,7 +151,8 @@ TEST_F(FileSafetyTest, AFileChangedOnDiskIsOverwrittenOnlyWhenTheUserSaysSo) {
         EXPECT_EQ(ui.messages[0].text, QStringLiteral("The file ") + file +
                                            QStringLiteral(" has changed on disk since it was opened or last saved.\r\n"
                                                           "Do you want to overwrite it?"));
-        EXPECT_EQ(ui.messages[0].buttons, UiServices::Buttons::YesNo);
+        // Overwriting is never the default answer.
+        EXPECT_EQ(ui.messages[0].buttons, UiServices::Buttons::YesNoSafe);
         EXPECT_EQ(readBytes(file), c.onDisk);
         EXPECT_EQ(modified(d), c.modifiedAfter);
         EXPECT_EQ(d->Text1->text(), QStringLiteral("mine"));

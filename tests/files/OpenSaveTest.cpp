@@ -224,8 +224,9 @@ TEST_F(OpenSaveTest, AFailedWriteLeavesTheFileAndTheWindowAsTheyWere) {
     ASSERT_TRUE(writeBytes(readOnly, "keep me"));
     ASSERT_TRUE(setMode(readOnly, 0444));
 
-    frmNotePad* d = open(bound);
+    // Made read-only before it is opened: a change of mode after it would be a change on disk.
     ASSERT_TRUE(setMode(bound, 0444));
+    frmNotePad* d = open(bound);
     d->Text1->setText(QStringLiteral("edited"));
     ui.messages.clear();
 

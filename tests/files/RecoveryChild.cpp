@@ -18,6 +18,10 @@ public:
         std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
         return buttons == Buttons::Ok ? Button::Ok : Button::No;
     }
+    int choose(QWidget*, const QString& text, const QString&, const QStringList&, int, int escapeChoice) override {
+        std::fprintf(stderr, "unexpected question: %s\n", qPrintable(text));
+        return escapeChoice;
+    }
     std::optional<QString> openFileName(QWidget*, const QString&) override { return std::nullopt; }
     std::optional<QString> saveFileName(QWidget*, const QString&) override { return std::nullopt; }
     std::optional<QString> chooseOdiaFont(QWidget*, const QStringList&, const QString&) override {

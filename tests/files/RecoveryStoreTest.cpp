@@ -71,9 +71,9 @@ TEST(RecoveryStoreTest, ARunningProgramsCopiesAreNeverTaken) {
     // The program stops without its documents being decided: the copies stay for the next run.
     running.reset();
     RecoveryStore next(base.path());
-    const std::vector<RecoveryCopy> left = next.takeLeftCopies();
+    const std::vector<LeftCopy> left = next.takeLeftCopies();
     ASSERT_EQ(left.size(), 1u);
-    EXPECT_EQ(left[0].text, QStringLiteral("second, later"));
+    EXPECT_EQ(left[0].copy.text, QStringLiteral("second, later"));
     // While one program holds them, no other is offered them too.
     RecoveryStore third(base.path());
     EXPECT_TRUE(third.takeLeftCopies().empty());

@@ -121,12 +121,15 @@ TEST_F(RecoveryTest, NoCopyForADocumentThatIsNotModified) {
 
 TEST_F(RecoveryTest, YesRestoresEachCopyAsAModifiedDocument) {
     leaveCopies();
-    ui.answerMessage(UiServices::Button::Yes);
+    ui.answerChoice(QStringLiteral("Restore"));
     restart();
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text,
+    ASSERT_EQ(ui.choices.size(), 1u);
+    EXPECT_EQ(ui.choices[0].text,
               kQuestionStart + QStringLiteral("\r\n") + file + QStringLiteral("\r\nUntitled:3") + kQuestionEnd);
-    EXPECT_EQ(ui.messages[0].buttons, UiServices::Buttons::YesNo);
+    EXPECT_EQ(ui.choices[0].choices,
+              (QStringList{QStringLiteral("&Restore"), QStringLiteral("&Delete"), QStringLiteral("&Later")}));
+    EXPECT_EQ(ui.choices[0].defaultChoice, 0);
+    EXPECT_EQ(ui.choices[0].escapeChoice, 2);
 
     ASSERT_EQ(registry().upperBound(), 3);
     frmNotePad* restored = doc(2);
@@ -145,21 +148,55 @@ TEST_F(RecoveryTest, YesRestoresEachCopyAsAModifiedDocument) {
 
     // Save writes the file the copy came from, which nobody changed since.
     restored->mnuFileSave->trigger();
-    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(readBytes(file), openedText.toLatin1().replace("\r\n", "\n"));
     EXPECT_EQ(copies(), QStringList{copyOfSlot(3)});
 }
 
-TEST_F(RecoveryTest, NoDeletesTheCopies) {
+TEST_F(RecoveryTest, DeleteConfirmedDeletesTheCopies) {
     leaveCopies();
-    ui.answerMessage(UiServices::Button::No);
+    ui.answerChoice(QStringLiteral("Delete"));
+    ui.answerChoice(QStringLiteral("Delete"));
     restart();
-    EXPECT_EQ(ui.messages.size(), 1u);
+    ASSERT_EQ(ui.choices.size(), 2u);
+    EXPECT_EQ(ui.choices[1].text, QStringLiteral("The unsaved text of 2 documents will be lost."));
+    // Losing text is never the default.
+    EXPECT_EQ(ui.choices[1].defaultChoice, 1);
+    EXPECT_EQ(ui.choices[1].escapeChoice, 1);
     EXPECT_EQ(registry().upperBound(), 1);
     EXPECT_TRUE(copies().isEmpty());
     restart();
-    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.choices.size(), 2u);
     EXPECT_TRUE(ui.allAnswersUsed());
+}
+
+// Esc on the question, Esc on the confirmation of Delete, and Later: one keypress never loses text.
+TEST_F(RecoveryTest, EscapeOrLaterKeepsTheCopiesAndAsksAgain) {
+    leaveCopies();
+    const QStringList left = copies();
+    ASSERT_EQ(left.size(), 2u);
+    struct Case {
+        std::vector<std::optional<QString>> answers;
+    };
+    const Case cases[] = {
+        {{std::nullopt}},
+        {{QStringLiteral("Later")}},
+        {{QStringLiteral("Delete"), std::nullopt}},
+        {{QStringLiteral("Delete"), QStringLiteral("Cancel")}},
+    };
+    for (const Case& c : cases) {
+        for (const auto& answer : c.answers) ui.answerChoice(answer);
+        const std::size_t asked = ui.choices.size();
+        restart();
+        EXPECT_EQ(ui.choices.size(), asked + c.answers.size());
+        EXPECT_TRUE(ui.choices[asked].text.startsWith(kQuestionStart));
+        EXPECT_EQ(registry().upperBound(), 1);
+        EXPECT_EQ(copyFiles(), left);
+    }
+    ui.answerChoice(QStringLiteral("Restore"));
+    restart();
+    EXPECT_EQ(registry().upperBound(), 3);
+    EXPECT_EQ(doc(3)->Text1->text(), QStringLiteral("navaa lekhaa"));
 }
 
 // The editor killed in the middle of its work: a real child process.
@@ -200,6 +237,7 @@ TEST_F(CrashRecoveryTest, TheTextOfAKilledEditorComesBack) {
         frmMDI other(ui);
         other.startUp();
         EXPECT_TRUE(ui.messages.empty());
+        EXPECT_TRUE(ui.choices.empty());
     }
     EXPECT_EQ(copyFiles().size(), 2u);
 
@@ -208,11 +246,11 @@ TEST_F(CrashRecoveryTest, TheTextOfAKilledEditorComesBack) {
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
     EXPECT_FALSE(child.readAllStandardError().contains("unexpected message"));
 
-    ui.answerMessage(UiServices::Button::Yes);
+    ui.answerChoice(QStringLiteral("Restore"));
     frame = std::make_unique<frmMDI>(ui);
     frame->startUp();
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, kQuestionStart + QStringLiteral("\r\nUntitled\r\n") + file + kQuestionEnd);
+    ASSERT_EQ(ui.choices.size(), 1u);
+    EXPECT_EQ(ui.choices[0].text, kQuestionStart + QStringLiteral("\r\nUntitled\r\n") + file + kQuestionEnd);
     DocumentRegistry& registry = frame->state().registry;
     ASSERT_EQ(registry.upperBound(), 3);
     frmNotePad* untitled = registry.existingWindow(2);

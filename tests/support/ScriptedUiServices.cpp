@@ -11,11 +11,28 @@ UiServices::Button ScriptedUiServices::messageBox(QWidget*, const QString& text,
     if (messageAnswers_.empty()) {
         ADD_FAILURE() << "unexpected message box: " << text.toStdString();
         if (buttons == Buttons::Ok) return Button::Ok;
-        return buttons == Buttons::YesNo ? Button::No : Button::Cancel;
+        return buttons == Buttons::YesNoCancel ? Button::Cancel : Button::No;
     }
     const Button answer = messageAnswers_.front();
     messageAnswers_.pop_front();
     return answer;
+}
+
+int ScriptedUiServices::choose(QWidget*, const QString& text, const QString&, const QStringList& captions,
+                               int defaultChoice, int escapeChoice) {
+    choices.push_back({text, captions, defaultChoice, escapeChoice});
+    if (choiceAnswers_.empty()) {
+        ADD_FAILURE() << "unexpected question: " << text.toStdString();
+        return escapeChoice;
+    }
+    const std::optional<QString> answer = choiceAnswers_.front();
+    choiceAnswers_.pop_front();
+    if (!answer) return escapeChoice;
+    for (int i = 0; i < captions.size(); ++i) {
+        if (QString(captions[i]).remove(QLatin1Char('&')) == *answer) return i;
+    }
+    ADD_FAILURE() << "no choice " << answer->toStdString() << " in: " << text.toStdString();
+    return escapeChoice;
 }
 
 std::optional<QString> ScriptedUiServices::nextFile(bool save, const QString& preset) {

@@ -18,6 +18,12 @@ public:
         Buttons buttons;
         Icon icon;
     };
+    struct ChoiceCall {
+        QString text;
+        QStringList choices;
+        int defaultChoice;
+        int escapeChoice;
+    };
     struct DialogCall {
         bool save;
         QString preset;
@@ -36,6 +42,8 @@ public:
 
     // Answers, consumed in order.
     void answerMessage(Button button) { messageAnswers_.push_back(button); }
+    // The caption of the choice to take (without "&"), or nothing to press Esc.
+    void answerChoice(std::optional<QString> caption) { choiceAnswers_.push_back(caption); }
     void answerFile(std::optional<QString> path) {
         fileAnswers_.push_back({!path.has_value(), path.value_or(QString())});
     }
@@ -46,6 +54,8 @@ public:
 
     Button messageBox(QWidget* parent, const QString& text, const QString& title, Buttons buttons,
                       Icon icon) override;
+    int choose(QWidget* parent, const QString& text, const QString& title, const QStringList& choices,
+               int defaultChoice, int escapeChoice) override;
     std::optional<QString> openFileName(QWidget* parent, const QString& preset) override;
     std::optional<QString> saveFileName(QWidget* parent, const QString& preset) override;
     std::optional<ExportTarget> exportFileName(QWidget* parent, const QString& preset) override;
@@ -60,6 +70,7 @@ public:
     void endProcess() override { ++endProcessCalls; }
 
     std::vector<MessageCall> messages;
+    std::vector<ChoiceCall> choices;
     std::vector<DialogCall> dialogs;
     std::vector<FontCall> fontDialogs;
     std::vector<QString> exportPresets;
@@ -69,13 +80,14 @@ public:
     int busyDepth = 0;
 
     bool allAnswersUsed() const {
-        return messageAnswers_.empty() && fileAnswers_.empty() && fontAnswers_.empty() && exportAnswers_.empty() &&
+        return messageAnswers_.empty() && choiceAnswers_.empty() && fileAnswers_.empty() && fontAnswers_.empty() && exportAnswers_.empty() &&
                printAnswers_.empty();
     }
 
 private:
     std::optional<QString> nextFile(bool save, const QString& preset);
     std::deque<Button> messageAnswers_;
+    std::deque<std::optional<QString>> choiceAnswers_;
     struct FileAnswer {
         bool cancelled;
         QString path;
