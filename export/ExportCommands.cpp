@@ -27,9 +27,18 @@ QString documentName(const frmNotePad& window) {
 
 }  // namespace
 
-bool ExportOdia(frmNotePad& window, UiServices& ui, QWidget* dialogOwner) {
-    const std::optional<UiServices::ExportTarget> target = ui.exportFileName(dialogOwner, documentName(window));
+bool ExportOdia(frmNotePad& window, UiServices& ui, QWidget* dialogOwner,
+                const std::function<bool(const QString&)>& isOpenDocument) {
+    const std::optional<UiServices::ExportTarget> target =
+        ui.exportFileName(dialogOwner, documentName(window) + QStringLiteral("-odia"));
     if (!target) return false;
+    if (isOpenDocument(target->path)) {
+        tell(ui, dialogOwner,
+             QStringLiteral("Can't export to %1: it is open in Tamberlo as a document, whose Roman text "
+                            "the Odia would replace. Nothing was written; choose another name.")
+                 .arg(target->path));
+        return false;
+    }
     QByteArray bytes;
     {
         BusyPointer busy(ui);

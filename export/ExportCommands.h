@@ -3,12 +3,17 @@
 // in message boxes titled with the application's name.
 #pragma once
 
+#include <functional>
+
+class QString;
 class UiServices;
 class QWidget;
 class frmNotePad;
 
 // dialogOwner: the main window, which owns the dialogs and the message boxes. True when a file
-// was written.
-bool ExportOdia(frmNotePad& window, UiServices& ui, QWidget* dialogOwner);
+// was written. The dialog proposes "NAME-odia"; a file open as a document (`isOpenDocument`) is
+// never written over: exporting into it would replace the Roman text with Odia.
+bool ExportOdia(frmNotePad& window, UiServices& ui, QWidget* dialogOwner,
+                const std::function<bool(const QString&)>& isOpenDocument);
 // True when the pages went to the printer.
 bool PrintOdia(frmNotePad& window, UiServices& ui, QWidget* dialogOwner);

@@ -1,17 +1,19 @@
 // The commands that take a document's Odia out and bring existing Odia in: File > Export Odia,
 // File > Print, File > Import Odia Text and Edit > Paste Odia as Roman.
 #include <QAction>
-#include <QFile>
 
 #include "DocumentRegistry.h"
 #include "ExportCommands.h"
 #include "OdiaImport.h"
+#include "RegularFile.h"
 #include "UiServices.h"
 #include "frmMDI.h"
 
 void frmMDI::wireOdiaCommands(frmNotePad* doc) {
     // Like Save, they act on the window whose menu was used.
-    connect(doc->mnuFileExport, &QAction::triggered, this, [this, doc] { ExportOdia(*doc, ui_, this); });
+    connect(doc->mnuFileExport, &QAction::triggered, this, [this, doc] {
+        ExportOdia(*doc, ui_, this, [this](const QString& path) { return files_.windowOfFile(path) != nullptr; });
+    });
     connect(doc->mnuFilePrint, &QAction::triggered, this, [this, doc] { PrintOdia(*doc, ui_, this); });
     connect(doc->mnuFileImport, &QAction::triggered, this, &frmMDI::ImportOdiaText);
     // Like Paste, on the active document.
@@ -22,18 +24,16 @@ void frmMDI::ImportOdiaText() {
     const std::optional<QString> path = ui_.openFileName(this, QString());
     if (!path) return;
     if (!files_.MayOpen(*path)) return;
-    QFile file(*path);
-    QByteArray bytes;
-    bool read = file.open(QIODevice::ReadOnly);
-    if (read) {
-        bytes = file.readAll();
-        read = file.error() == QFileDevice::NoError;
-    }
-    if (!read) {
-        ui_.messageBox(this, QStringLiteral("Can't open file: ") + *path, kAppTitle, UiServices::Buttons::Ok,
-                       UiServices::Icon::None);
+    // As Open reads: a regular file only, never more than the limit, never waiting on a pipe.
+    const RegularFileRead read = readRegularFile(*path, FileCommands::kOpenSizeLimit);
+    if (read.result != RegularFileRead::Result::Read) {
+        const QString text = read.result == RegularFileRead::Result::TooLarge
+                                 ? QStringLiteral("The file is too large to open.")
+                                 : QStringLiteral("Can't open file: ") + *path;
+        ui_.messageBox(this, text, kAppTitle, UiServices::Buttons::Ok, UiServices::Icon::None);
         return;
     }
+    const QByteArray& bytes = read.bytes;
     const frmNotePad* before = activeDocument();
     NewDocument();
     frmNotePad* doc = activeDocument();

@@ -103,7 +103,7 @@ TEST_F(ExportCommandsTest, EachTypeWritesItsBytesWhateverTheViewShows) {
         }
     }
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(ui.exportPresets, std::vector<QString>(8, QStringLiteral("Untitled")));
+    EXPECT_EQ(ui.exportPresets, std::vector<QString>(8, QStringLiteral("Untitled-odia")));
     // Exporting is not saving: the document stays as it was.
     EXPECT_TRUE(d->FilePath.isEmpty());
     EXPECT_EQ(d->caption(), caption);
@@ -118,7 +118,7 @@ TEST_F(ExportCommandsTest, TheDialogIsPresetWithTheDocumentsNameAndCancelWritesN
     ASSERT_NE(opened, d);
     ui.answerExport(std::nullopt);
     opened->mnuFileExport->trigger();
-    EXPECT_EQ(ui.exportPresets, std::vector<QString>{QStringLiteral("chapter.one")});
+    EXPECT_EQ(ui.exportPresets, std::vector<QString>{QStringLiteral("chapter.one-odia")});
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("chapter.one.txt")});
 }
 
