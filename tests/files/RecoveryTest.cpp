@@ -8,7 +8,13 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QStatusBar>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
+
+#include "AtomicFileWrite.h"
 
 #include "AppFixture.h"
 #include "DocumentRecovery.h"
@@ -197,6 +203,87 @@ TEST_F(RecoveryTest, EscapeOrLaterKeepsTheCopiesAndAsksAgain) {
     restart();
     EXPECT_EQ(registry().upperBound(), 3);
     EXPECT_EQ(doc(3)->Text1->text(), QStringLiteral("navaa lekhaa"));
+}
+
+namespace {
+
+ssize_t fullDisk(int, const void*, size_t) {
+    errno = ENOSPC;
+    return -1;
+}
+
+}  // namespace
+
+// A writer who types a key every half second never pauses for two seconds: the copy must still
+// be written, at most two seconds after the first change.
+TEST_F(RecoveryTest, SteadyTypingGetsACopyEveryTwoSeconds) {
+    frmNotePad* d = doc(1);
+    activate(d);
+    QElapsedTimer clock;
+    clock.start();
+    QString firstCopied;
+    while (clock.elapsed() < 3 * DocumentRecovery::kDelayMs) {
+        type(d->Text1, QStringLiteral("k"));
+        QTest::qWait(500);
+        if (firstCopied.isEmpty() && QFile::exists(copyOfSlot(1))) {
+            firstCopied = readCopy(copyOfSlot(1)).text;
+            EXPECT_LE(clock.elapsed(), DocumentRecovery::kDelayMs + 1000);
+        }
+    }
+    ASSERT_FALSE(firstCopied.isEmpty()) << "no copy in " << clock.elapsed() << " ms of typing";
+    // Later copies follow while the typing goes on.
+    EXPECT_NE(readCopy(copyOfSlot(1)).text, firstCopied);
+}
+
+TEST_F(RecoveryTest, ACopyThatCannotBeWrittenIsToldOnceRetriedAndMarked) {
+    frmNotePad* d = doc(1);
+    activate(d);
+    type(d->Text1, QStringLiteral(" ka"));
+    ASSERT_TRUE(waitForCopy(1, true));
+    const QString copyFile = copyOfSlot(1);
+    const QString copied = readCopy(copyFile).text;
+    ASSERT_EQ(copied, d->Text1->text());
+    {
+        ScopedWriteCalls full(WriteCalls{fullDisk, ::fsync});
+        ui.answerMessage(UiServices::Button::Ok);
+        type(d->Text1, QStringLiteral(" kha"));
+        // Told once, however often it is tried again.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ui.messages.empty(); }, DocumentRecovery::kDelayMs + 3000));
+        type(d->Text1, QStringLiteral(" ga"));
+        QTest::qWait(2 * DocumentRecovery::kDelayMs + 500);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, QStringLiteral("Unsaved changes can't be kept safe: ") +
+                                           QString::fromLocal8Bit(std::strerror(ENOSPC)));
+        EXPECT_EQ(ui.messages[0].icon, UiServices::Icon::Warning);
+        EXPECT_TRUE(mdi->statusBar()->currentMessage().startsWith(QStringLiteral("Unsaved changes can't be kept safe")));
+        // The copy on disk is the old one, and says so if it is ever offered.
+        mdi->recovery().waitForWrites();
+        EXPECT_EQ(readCopy(copyFile).text, copied);
+        EXPECT_EQ(modeOf(copyFile), mode_t(0400));
+    }
+    // The disk has room again: without another key, the latest text reaches the copy.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return readCopy(copyFile).text == d->Text1->text(); },
+                                DocumentRecovery::kDelayMs + 3000));
+    EXPECT_EQ(modeOf(copyFile), mode_t(0600));
+    EXPECT_EQ(ui.messages.size(), 1u);
+}
+
+TEST_F(RecoveryTest, TheQuestionSaysWhichCopiesMayBeOutOfDateAndWhichCannotBeRead) {
+    leaveCopies();
+    // The bound document's copy could not be updated before the run ended.
+    mdi->recovery().waitForWrites();
+    ASSERT_TRUE(setMode(copyOfSlot(2), 0400));
+    const QString unreadable = QFileInfo(copyOfSlot(2)).dir().filePath(QStringLiteral("7.copy"));
+    ASSERT_TRUE(writeBytes(unreadable, "from another version"));
+    ui.answerChoice(QStringLiteral("Restore"));
+    restart();
+    ASSERT_EQ(ui.choices.size(), 1u);
+    EXPECT_EQ(ui.choices[0].text,
+              kQuestionStart + QStringLiteral("\r\n") + file +
+                  QStringLiteral(" (may be out of date: later changes could not be kept)\r\nUntitled:3\r\n") +
+                  unreadable + QStringLiteral(" (can't be read by this version of Tamberlo; kept)") + kQuestionEnd);
+    EXPECT_EQ(registry().upperBound(), 3);
+    EXPECT_EQ(readBytes(unreadable), QByteArray("from another version"));
 }
 
 // The editor killed in the middle of its work: a real child process.
