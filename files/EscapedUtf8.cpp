@@ -2,16 +2,35 @@
 
 namespace {
 
-constexpr char16_t kEscapeBase = 0xDC00;
+// A stray byte b (80 to FF) reads as U+10FF00 + b, the pair DBFF, DF00 + b: a character of the
+// last private-use plane, which a text pane holds as it holds any other. A valid sequence that
+// reads as one of those characters itself is escaped byte for byte, so that every text read
+// comes back as the same bytes.
+constexpr char16_t kEscapeHigh = 0xDBFF;
+constexpr char16_t kEscapeLowBase = 0xDF00;
+constexpr char32_t kFirstEscaped = 0x10FF80;
 
-// The length of the valid UTF-8 sequence starting at `i`, or 0.
-int sequenceLength(const QByteArray& bytes, qsizetype i) {
+bool isEscapeAt(QStringView text, qsizetype i) {
+    return i + 1 < text.size() && text[i].unicode() == kEscapeHigh && text[i + 1].unicode() >= kEscapeLowBase + 0x80 &&
+           text[i + 1].unicode() <= kEscapeLowBase + 0xFF;
+}
+
+void appendEscape(QString& text, unsigned char byte) {
+    text += QChar(kEscapeHigh);
+    text += QChar(char16_t(kEscapeLowBase + byte));
+}
+
+// The length of the valid UTF-8 sequence starting at `i` (0 for none) and its code point.
+int sequenceAt(const QByteArray& bytes, qsizetype i, char32_t* codePoint) {
     const auto byte = [&](qsizetype k) { return static_cast<unsigned char>(bytes[k]); };
     const unsigned char lead = byte(i);
     int length;
     char32_t min;
     char32_t cp;
-    if (lead < 0x80) return 1;
+    if (lead < 0x80) {
+        *codePoint = lead;
+        return 1;
+    }
     if ((lead & 0xE0) == 0xC0) {
         length = 2, min = 0x80, cp = lead & 0x1F;
     } else if ((lead & 0xF0) == 0xE0) {
@@ -28,48 +47,56 @@ int sequenceLength(const QByteArray& bytes, qsizetype i) {
         cp = (cp << 6) | (next & 0x3F);
     }
     if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    *codePoint = cp;
     return length;
 }
 
 }  // namespace
 
 QString decodeEscapedUtf8(const QByteArray& bytes) {
-    QString name;
-    name.reserve(bytes.size());
+    QString text;
+    text.reserve(bytes.size());
+    qsizetype runStart = 0;
+    auto flushRun = [&](qsizetype end) {
+        if (end > runStart) text += QString::fromUtf8(bytes.constData() + runStart, end - runStart);
+    };
     for (qsizetype i = 0; i < bytes.size();) {
-        const int length = sequenceLength(bytes, i);
-        if (length == 0) {
-            name += QChar(char16_t(kEscapeBase + static_cast<unsigned char>(bytes[i])));
-            ++i;
+        char32_t cp = 0;
+        const int length = sequenceAt(bytes, i, &cp);
+        if (length > 0 && cp < kFirstEscaped) {
+            i += length;
             continue;
         }
-        name += QString::fromUtf8(bytes.constData() + i, length);
-        i += length;
+        flushRun(i);
+        const int escaped = length > 0 ? length : 1;
+        for (int k = 0; k < escaped; ++k) appendEscape(text, static_cast<unsigned char>(bytes[i + k]));
+        i += escaped;
+        runStart = i;
     }
-    return name;
+    flushRun(bytes.size());
+    return text;
 }
 
-QByteArray encodeEscapedUtf8(const QString& name) {
+QByteArray encodeEscapedUtf8(const QString& text) {
     QByteArray bytes;
-    bytes.reserve(name.size());
+    bytes.reserve(text.size());
     qsizetype runStart = 0;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const char16_t c = name[i].unicode();
-        const bool escape = c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF &&
-                            (i == 0 || !name[i - 1].isHighSurrogate());
-        if (!escape) continue;
-        bytes += QStringView(name).mid(runStart, i - runStart).toUtf8();
-        bytes += static_cast<char>(c - kEscapeBase);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!isEscapeAt(text, i)) continue;
+        bytes += QStringView(text).mid(runStart, i - runStart).toUtf8();
+        bytes += static_cast<char>(text[i + 1].unicode() - kEscapeLowBase);
+        ++i;
         runStart = i + 1;
     }
-    bytes += QStringView(name).mid(runStart).toUtf8();
+    bytes += QStringView(text).mid(runStart).toUtf8();
     return bytes;
 }
 
 EscapedUtf8Count countUtf8(const QByteArray& bytes) {
     EscapedUtf8Count count;
     for (qsizetype i = 0; i < bytes.size();) {
-        const int length = sequenceLength(bytes, i);
+        char32_t cp = 0;
+        const int length = sequenceAt(bytes, i, &cp);
         if (length == 0) {
             ++count.strayBytes;
             ++i;
@@ -83,10 +110,7 @@ EscapedUtf8Count countUtf8(const QByteArray& bytes) {
 
 bool holdsEscapedBytes(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF && (i == 0 || !text[i - 1].isHighSurrogate())) {
-            return true;
-        }
+        if (isEscapeAt(text, i)) return true;
     }
     return false;
 }

@@ -1,6 +1,6 @@
 // UTF-8 that keeps every byte: valid sequences read as their characters, and each byte that is no
-// part of one reads as a character of its own (U+DC80 to U+DCFF, which valid UTF-8 never gives),
-// so that writing the text back gives the same bytes. For file names, which the system keeps as
+// part of one reads as a character of its own (U+10FF80 to U+10FFFF, in the last private-use
+// plane), so that writing the text back gives the same bytes. For file names, which the system keeps as
 // bytes, and for text files with a few stray bytes in their UTF-8.
 #pragma once
 

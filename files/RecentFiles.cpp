@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "DocumentRegistry.h"
+#include "FileNames.h"
 #include "frmNotePad.h"
 
 namespace {
@@ -14,10 +15,20 @@ const QString kSection = QStringLiteral("Recent Files");
 
 QString keyOf(int n) { return QStringLiteral("RecentFile%1").arg(n); }
 
+// A path is stored as text; one whose name is not UTF-8 as its bytes, which the store keeps
+// exactly where text would lose them.
+QVariant storedForm(const QString& path) {
+    return holdsEscapedBytes(path) ? QVariant(encodeFileName(path)) : QVariant(path);
+}
+
+QString pathFrom(const QVariant& value) {
+    return value.typeId() == QMetaType::QByteArray ? decodeFileName(value.toByteArray()) : value.toString();
+}
+
 QString readEntry(int n) {
     QSettings settings;
     settings.beginGroup(kSection);
-    return settings.value(keyOf(n)).toString();
+    return pathFrom(settings.value(keyOf(n)));
 }
 
 // The number of a "RecentFileN" key, or -1 for any other key.
@@ -48,10 +59,10 @@ void RecentFiles::PushRecentFile(const QString& path) {
     QSettings settings;
     settings.beginGroup(kSection);
     for (int n = kStoredEntries - 1; n >= 1; --n) {
-        const QString value = settings.value(keyOf(n)).toString();
-        if (!value.isEmpty()) settings.setValue(keyOf(n + 1), value);
+        const QVariant value = settings.value(keyOf(n));
+        if (!pathFrom(value).isEmpty()) settings.setValue(keyOf(n + 1), value);
     }
-    settings.setValue(keyOf(1), path);
+    settings.setValue(keyOf(1), storedForm(path));
 }
 
 QStringList RecentFiles::storedEntries() {
@@ -66,7 +77,7 @@ QStringList RecentFiles::storedEntries() {
     });
     QStringList values;
     for (const QString& key : keys) {
-        const QString value = settings.value(key).toString();
+        const QString value = pathFrom(settings.value(key));
         if (!value.isEmpty()) values << value;
     }
     return values;

@@ -37,10 +37,10 @@ QString withCrLf(const QString& text, const QString& lineBreak) {
 }
 
 // UTF-8 with a stray byte or two (a file cut in the middle of a character, one pasted Latin-1
-// letter) rather than Windows-1252: more of its other bytes form UTF-8 characters than not.
+// letter) rather than Windows-1252: at least as many of its bytes form UTF-8 characters as stand alone.
 bool looksLikeUtf8(const QByteArray& bytes) {
     const EscapedUtf8Count count = countUtf8(bytes);
-    return count.multiByteCharacters > count.strayBytes;
+    return count.multiByteCharacters > 0 && count.multiByteCharacters >= count.strayBytes;
 }
 
 // Whether the text has a character beyond ASCII that Windows-1252 writes in one byte.

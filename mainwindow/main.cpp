@@ -4,6 +4,7 @@
 
 #include "AppIdentity.h"
 #include "CommandLine.h"
+#include "FileNames.h"
 #include "QtUiServices.h"
 #include "clsOriya.h"
 #include "frmMDI.h"
@@ -24,14 +25,17 @@ int print(std::FILE* stream, const QString& text) {
 int main(int argc, char* argv[]) {
     // --help and --version answer before the toolkit starts, so they work without a display.
     QStringList raw;
-    for (int i = 1; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
+    for (int i = 1; i < argc; ++i) raw << decodeFileName(QByteArray(argv[i]));
     const CommandLine early = parseCommandLine(raw);
     if (early.action == CommandLine::Action::Help) return print(stdout, commandLineUsage());
     if (early.action == CommandLine::Action::Version) return print(stdout, commandLineVersion());
 
     QApplication app(argc, argv);
-    // The toolkit has taken its own options out of the arguments by now.
-    const CommandLine line = parseCommandLine(QCoreApplication::arguments().mid(1));
+    // The toolkit has taken its own options out of the arguments by now. File names are read as
+    // the system keeps them, so that a name that is not UTF-8 still opens its file.
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << decodeFileName(QByteArray(argv[i]));
+    const CommandLine line = parseCommandLine(args);
     if (line.action == CommandLine::Action::Error) {
         print(stderr, QStringLiteral("tamberlo: ") + line.error + QLatin1Char('\n') + commandLineUsage());
         return 2;

@@ -5,6 +5,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <fcntl.h>
+#include <filesystem>
+#include <iterator>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -13,6 +17,8 @@
 #include "AppFixture.h"
 #include "AtomicFileWrite.h"
 #include "FileCommands.h"
+#include "FileNames.h"
+#include "RegularFile.h"
 #include "RecentFiles.h"
 #include "TestFiles.h"
 
@@ -225,4 +231,130 @@ TEST_F(FileSafetyTest, TheRecentListRefusesAFileTooLargeToHold) {
     EXPECT_EQ(ui.messages[0].text, QStringLiteral("The file is too large to open."));
     EXPECT_EQ(registry().upperBound(), 1);
     EXPECT_EQ(RecentFiles::storedEntries(), QStringList{huge});
+}
+
+// proj -> projA when the file was opened, re-pointed to projB before Save: the name now leads to
+// another file, which must not be overwritten without a word.
+TEST_F(FileSafetyTest, ARepointedFolderLinkIsAskedAboutAndNoKeepsBothFiles) {
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("projA"))));
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("projB"))));
+    ASSERT_TRUE(writeBytes(path(QStringLiteral("projA/notes.txt")), "A notes"));
+    ASSERT_TRUE(writeBytes(path(QStringLiteral("projB/notes.txt")), "B notes"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("projA"), path(QStringLiteral("proj"))));
+    frmNotePad* d = open(path(QStringLiteral("proj/notes.txt")));
+    d->Text1->setText(QStringLiteral("edited A"));
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("proj"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("projB"), path(QStringLiteral("proj"))));
+
+    ui.answerMessage(UiServices::Button::No);
+    d->mnuFileSave->trigger();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].text.contains(QStringLiteral("now leads to")));
+    EXPECT_EQ(ui.messages[0].buttons, UiServices::Buttons::YesNoSafe);
+    EXPECT_EQ(readBytes(path(QStringLiteral("projA/notes.txt"))), QByteArray("A notes"));
+    EXPECT_EQ(readBytes(path(QStringLiteral("projB/notes.txt"))), QByteArray("B notes"));
+    EXPECT_TRUE(modified(d));
+}
+
+// Another program rewrote the file with the same size and put its time back: only the inode or
+// the change time tells.
+TEST_F(FileSafetyTest, AReplacementOfTheSameSizeAndTimeIsAskedAbout) {
+    const QString file = path(QStringLiteral("same.txt"));
+    ASSERT_TRUE(writeBytes(file, "abc"));
+    frmNotePad* d = open(file);
+    const FileStamp read = d->FileOnDisk;
+    d->Text1->setText(QStringLiteral("mine"));
+    const QString other = path(QStringLiteral("other.txt"));
+    ASSERT_TRUE(writeBytes(other, "xyz"));
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {read.modifiedNs / 1000000000, read.modifiedNs % 1000000000}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(other).constData(), times, 0), 0);
+    ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(file).constData()), 0);
+    ASSERT_EQ(currentStamp(file).modifiedNs, read.modifiedNs);
+
+    ui.answerMessage(UiServices::Button::No);
+    d->mnuFileSave->trigger();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].text.contains(QStringLiteral("has changed on disk")));
+    EXPECT_EQ(readBytes(file), QByteArray("xyz"));
+}
+
+// A UTF-8 file with one stray byte (a Latin-1 letter pasted in) opens as UTF-8, and saving it
+// never re-encodes the whole file: the user is asked, and lines not edited keep their bytes.
+TEST_F(FileSafetyTest, AFileThatIsNotQuiteItsEncodingIsNeverReEncodedSilently) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString shownLine1;
+        QString typed;  // appended to the first line
+        QByteArray savedAfterYes;
+    };
+    const Case cases[] = {
+        {"UTF-8 with a stray byte", "o.Diaa \xE0\xAC\x93\ncaf\xE9\n", QStringLiteral("o.Diaa \u0B13"),
+         QStringLiteral(" ka"), "o.Diaa \xE0\xAC\x93 ka\ncaf\xE9\n"},
+        {"Windows-1252 given a character it lacks", "caf\xE9\nka\n", QStringLiteral("caf\u00E9"),
+         QStringLiteral(" \u0B15"), "caf\xC3\xA9 \xE0\xAC\x95\nka\n"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QStringLiteral("mixed-%1.txt").arg(++n));
+        ASSERT_TRUE(writeBytes(file, c.bytes));
+        frmNotePad* d = open(file);
+        EXPECT_EQ(d->Text1->text().section(QStringLiteral("\r\n"), 0, 0), c.shownLine1);
+        QTextCursor end(d->Text1->document());
+        end.movePosition(QTextCursor::Start);
+        end.movePosition(QTextCursor::EndOfBlock);
+        end.insertText(c.typed);
+
+        ui.messages.clear();
+        ui.answerMessage(UiServices::Button::No);
+        d->mnuFileSave->trigger();
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_TRUE(ui.messages[0].text.contains(QStringLiteral("UTF-8")));
+        EXPECT_EQ(ui.messages[0].buttons, UiServices::Buttons::YesNoSafe);
+        EXPECT_EQ(readBytes(file), c.bytes);
+        EXPECT_TRUE(modified(d));
+
+        ui.answerMessage(UiServices::Button::Yes);
+        d->mnuFileSave->trigger();
+        EXPECT_EQ(readBytes(file).toHex(' '), c.savedAfterYes.toHex(' '));
+        EXPECT_FALSE(modified(d));
+    }
+}
+
+// A name that is not UTF-8 (an old Latin-1 name) opens from the command line, saves to the
+// same bytes and comes back from the recent list.
+TEST_F(FileSafetyTest, ANameThatIsNotUtf8OpensSavesAndIsRemembered) {
+    const QByteArray name = QFile::encodeName(dir.path()) + "/caf\xE9.txt";
+    {
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "ka", 2), 2);
+        ::close(fd);
+    }
+    const QString path = decodeFileName(name);
+    mdi->OpenFiles({path});
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages[0].text.toStdString();
+    frmNotePad* d = mdi->activeDocument();
+    ASSERT_NE(d, doc(1));
+    EXPECT_EQ(d->Text1->text(), QStringLiteral("ka"));
+    d->Text1->setText(QStringLiteral("kha"));
+    d->mnuFileSave->trigger();
+    EXPECT_TRUE(ui.messages.empty());
+    struct stat st {};
+    ASSERT_EQ(::stat(name.constData(), &st), 0);
+    EXPECT_EQ(st.st_size, 3);
+    // Nothing else was left in the folder.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path().toStdString()),
+                            std::filesystem::directory_iterator()),
+              1);
+
+    // The list keeps the name's bytes; the item opens the same file again.
+    EXPECT_EQ(RecentFiles::storedEntries().value(0), path);
+    ui.answerMessage(UiServices::Button::No);
+    d->requestClose();
+    mdi->LoadRecentFileMenus();
+    mdi->mnuRecentFile[1]->trigger();
+    ASSERT_NE(mdi->activeDocument(), nullptr);
+    EXPECT_EQ(mdi->activeDocument()->Text1->text(), QStringLiteral("kha"));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "EscapedUtf8.h"
 #include "TextFileFormat.h"
 
 namespace {
@@ -106,5 +107,33 @@ TEST(TextFileFormatTest, AFileReadAndWrittenComesBackByteForByte) {
         TextFileFormat written;
         EXPECT_EQ(show(encodeTextFile(read.text, read.format, &written)), show(bytes));
         EXPECT_EQ(written.utf8, read.format.utf8);
+    }
+}
+
+// Every byte string comes back as itself through the text that keeps stray bytes, and valid UTF-8
+// reads as its characters.
+TEST(EscapedUtf8Test, EveryByteStringComesBack) {
+    struct Case {
+        QByteArray bytes;
+        bool readsAsUtf8;
+    };
+    const Case cases[] = {
+        {"plain ascii", true},
+        {"\xE0\xAC\x93 odia", true},
+        {"caf\xE9", false},                       // a Latin-1 letter
+        {"\xE0\xAC", false},                      // cut in the middle of a character
+        {"\xC0\xAF overlong", false},
+        {"\xED\xA0\x80 surrogate", false},
+        {"\xF4\x8F\xBF\xA9 private use", false},  // valid, but the character escapes use
+        {QByteArray("\x00\xFF\x80", 3), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes.toHex(' ').toStdString());
+        const QString text = decodeEscapedUtf8(c.bytes);
+        EXPECT_EQ(encodeEscapedUtf8(text), c.bytes);
+        EXPECT_EQ(!holdsEscapedBytes(text), c.readsAsUtf8);
+        if (c.readsAsUtf8) {
+            EXPECT_EQ(text, QString::fromUtf8(c.bytes));
+        }
     }
 }
