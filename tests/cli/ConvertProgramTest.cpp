@@ -2,7 +2,10 @@
 // and exactly what came out on standard output and standard error.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <filesystem>
@@ -478,3 +481,63 @@ TEST_F(ConvertProgramTest, PipesAndDevicesAreWrittenIntoDirectly) {
 }
 
 }  // namespace
+
+namespace {
+
+// The hidden temporary files of writes to `name` in `dir`.
+Names temporariesOf(const TempDir& dir, const std::string& name) {
+    Names found;
+    for (const std::string& entry : dir.entries()) {
+        if (entry.starts_with("." + name + ".") && entry.ends_with(".tmp")) found.insert(entry);
+    }
+    return found;
+}
+
+}  // namespace
+
+// -o into a private file: the temporary file is as private as the target while it fills, and a
+// run that is killed leaves nothing behind for long (a signal removes it at once; after kill -9,
+// the next write into the folder does).
+TEST_F(ConvertProgramTest, TheOutputsTemporaryFileIsPrivateAndDoesNotOutliveAKilledRun) {
+    for (const int signal : {SIGTERM, SIGKILL}) {
+        SCOPED_TRACE(signal);
+        work.write("out.txt", "old private text");
+        ASSERT_EQ(::chmod((work / "out.txt").c_str(), 0600), 0);
+        const std::string fifo = (io / "input").string();
+        ::unlink(fifo.c_str());
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::umask(022);
+            ::execl(TAMBERLO_CONVERT_PATH, "tamberlo-convert", "-o", (work / "out.txt").c_str(), fifo.c_str(),
+                    static_cast<char*>(nullptr));
+            std::_Exit(127);
+        }
+        const int writer = ::open(fifo.c_str(), O_WRONLY);
+        ASSERT_GE(writer, 0);
+        ASSERT_EQ(::write(writer, "ka\n", 3), 3);
+        Names temporaries;
+        for (int i = 0; i < 500 && temporaries.empty(); ++i) {
+            ::usleep(10000);
+            temporaries = temporariesOf(work, "out.txt");
+        }
+        ASSERT_EQ(temporaries.size(), 1u);
+        struct stat st {};
+        ASSERT_EQ(::stat((work / *temporaries.begin()).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+
+        ::kill(child, signal);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::close(writer);
+        EXPECT_EQ(work.read("out.txt"), "old private text");
+        EXPECT_EQ(temporariesOf(work, "out.txt").empty(), signal == SIGTERM);
+
+        const Result r = run({"-o", "out.txt", "-"}, "kha\n");
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(work.read("out.txt"), "\x4D\n");
+        EXPECT_TRUE(temporariesOf(work, "out.txt").empty());
+        ASSERT_EQ(::stat((work / "out.txt").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+    }
+}

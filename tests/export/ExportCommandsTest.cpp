@@ -122,6 +122,32 @@ TEST_F(ExportCommandsTest, TheDialogIsPresetWithTheDocumentsNameAndCancelWritesN
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("chapter.one.txt")});
 }
 
+// Export, Enter and Yes to "already exists" must never turn a Roman document into Odia.
+TEST_F(ExportCommandsTest, NeverWritesOverAFileOpenAsADocument) {
+    const QString own = path(QStringLiteral("notes.txt"));
+    const QString other = path(QStringLiteral("other.txt"));
+    ASSERT_TRUE(writeBytes(own, "ka"));
+    ASSERT_TRUE(writeBytes(other, "kha"));
+    ASSERT_TRUE(QFile::link(own, path(QStringLiteral("link.txt"))));
+    ui.answerFile(other);
+    d->mnuFileOpen->trigger();
+    ui.answerFile(own);
+    d->mnuFileOpen->trigger();
+    frmNotePad* opened = mdi->activeDocument();
+    for (const QString& target : {own, other, path(QStringLiteral("link.txt"))}) {
+        SCOPED_TRACE(target.toStdString());
+        ui.messages.clear();
+        ui.answerMessage(UiServices::Button::Ok);
+        ui.answerExport(UiServices::ExportTarget{target, UiServices::OdiaFileType::UnicodeText});
+        opened->mnuFileExport->trigger();
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Can't export to ") + target));
+    }
+    EXPECT_EQ(readBytes(own), QByteArray("ka"));
+    EXPECT_EQ(readBytes(other), QByteArray("kha"));
+    EXPECT_EQ(ui.exportPresets.back(), QStringLiteral("notes-odia"));
+}
+
 TEST_F(ExportCommandsTest, AFailedWriteLeavesTheOldFileAndSaysSo) {
     const QString file = path(QStringLiteral("kept.html"));
     ASSERT_TRUE(writeBytes(file, "old"));

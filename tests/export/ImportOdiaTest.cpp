@@ -2,6 +2,8 @@
 // and legacy-coded text become Roman input whose output is the same Odia again.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -197,6 +199,23 @@ TEST_F(ImportOdiaTest, NothingOpensWhenTheFileCannotBeReadOrTheDialogIsCancelled
     EXPECT_EQ(ui.messages[1].text, QStringLiteral("The file is too large to open."));
     EXPECT_EQ(mdi->state().registry.upperBound(), slotsBefore);
     EXPECT_EQ(mdi->activeDocument(), d);
+}
+
+// A named pipe would wait for a writer for ever, and /dev/zero never ends: neither is read.
+TEST_F(ImportOdiaTest, APipeOrADeviceIsNeverRead) {
+    const int slotsBefore = mdi->state().registry.upperBound();
+    const QString pipe = path(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    for (const QString& file : {pipe, QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(file.toStdString());
+        ui.messages.clear();
+        ui.answerFile(file);
+        ui.answerMessage(UiServices::Button::Ok);
+        d->mnuFileImport->trigger();
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, QStringLiteral("Can't open file: ") + file);
+    }
+    EXPECT_EQ(mdi->state().registry.upperBound(), slotsBefore);
 }
 
 }  // namespace
