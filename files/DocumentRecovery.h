@@ -20,7 +20,11 @@ class frmNotePad;
 
 class DocumentRecovery : public QObject {
 public:
-    static constexpr int kDelayMs = 2000;
+    // No unsaved change is older than this in the copy on disk, writing included.
+    static constexpr int kMaxAgeMs = 2000;
+    // The wait from the first change not yet in a copy to the copy being taken: the rest of
+    // kMaxAgeMs is left for writing it.
+    static constexpr int kDelayMs = kMaxAgeMs - 250;
 
     DocumentRecovery(DocumentRegistry& registry, UiServices& ui, QWidget* dialogOwner,
                      QString folder = RecoveryStore::defaultFolder());
