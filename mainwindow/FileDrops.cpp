@@ -1,5 +1,7 @@
 #include "FileDrops.h"
 
+#include "FileNames.h"
+
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTimer>
@@ -11,7 +13,11 @@ QStringList FileDrops::localFiles(const QMimeData* mime) {
     QStringList paths;
     if (!mime || !mime->hasUrls()) return paths;
     for (const QUrl& url : mime->urls()) {
-        if (url.isLocalFile()) paths << url.toLocalFile();
+        // The path's bytes as the file manager sent them, so that a name that is not UTF-8 still
+        // names its file.
+        if (url.isLocalFile()) {
+            paths << decodeFileName(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+        }
     }
     return paths;
 }
