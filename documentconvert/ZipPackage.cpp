@@ -29,8 +29,13 @@ zip_t* openArchive(const QByteArray& bytes, int flags, zip_source_t** sourceOut,
     }
     zip_t* zip = zip_open_from_source(source, flags, &zerr);
     if (!zip) {
-        *error = zip_error_code_zip(&zerr) == ZIP_ER_NOZIP ? QStringLiteral("the file is not a zip package")
-                                                           : damaged(zipErrorText(&zerr));
+        // A file that starts as a zip archive but has no directory at its end was cut short.
+        const bool startsAsZip = bytes.startsWith(QByteArrayLiteral("PK\x03\x04"));
+        *error = zip_error_code_zip(&zerr) == ZIP_ER_NOZIP && !startsAsZip
+                     ? QStringLiteral("the file is not a zip package")
+                     : damaged(startsAsZip && zip_error_code_zip(&zerr) == ZIP_ER_NOZIP
+                                   ? QStringLiteral("no central directory")
+                                   : zipErrorText(&zerr));
         zip_source_free(source);
         zip_error_fini(&zerr);
         return nullptr;

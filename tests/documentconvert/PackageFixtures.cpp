@@ -81,3 +81,5 @@ std::vector<PartText> odtTexts(const QByteArray& xml) {
     }
     return out;
 }
+
+void PrintTo(const PartText& t, std::ostream* os) { *os << "{\"" << t.text.toStdString() << "\", " << t.font.toStdString() << "}"; }

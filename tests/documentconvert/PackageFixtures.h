@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -29,5 +30,6 @@ struct PartText {
     QString font;
     bool operator==(const PartText&) const = default;
 };
+void PrintTo(const PartText& t, std::ostream* os);
 std::vector<PartText> docxTexts(const QByteArray& xml);
 std::vector<PartText> odtTexts(const QByteArray& xml);
