@@ -8,6 +8,7 @@
 #include <system_error>
 #include <thread>
 
+#include "DocumentCommand.h"
 #include "InputFile.h"
 #include "LegacyToUnicode.h"
 #include "LineBlocks.h"
@@ -242,13 +243,16 @@ int runConvert(const std::vector<std::string>& args) {
     engine.setOdiaDigits(options.odiaDigits);
     const LineConverterInto convert = lineConverterFor(engine, options);
 
+    const std::vector<std::string> inputs =
+        options.files.empty() ? std::vector<std::string>{std::string(kStdinName)} : options.files;
+    // A document (or a binary file, refused) is known before any output is opened.
+    if (const std::optional<int> status = convertDocumentInputs(options, inputs)) return *status;
+
     OutputFile output(options.output);
     if (const std::error_code ec = output.open()) {
         report("cannot write " + output.name() + ": " + ec.message());
         return 1;
     }
-    const std::vector<std::string> inputs =
-        options.files.empty() ? std::vector<std::string>{std::string(kStdinName)} : options.files;
     // A page is made of the Unicode rendering's lines.
     std::optional<PageOutput> page;
     OutputForm form = options.form;

@@ -57,7 +57,8 @@ bool sameForm(Source source, Target target) {
 
 // Every option that takes a value, in each of its spellings.
 bool takesValue(std::string_view name) {
-    static constexpr std::string_view kWithValue[] = {"-o", "--output", "--to", "--from"};
+    static constexpr std::string_view kWithValue[] = {"-o", "--output", "--to", "--from", "--legacy-font",
+                                                       "--font", "--report"};
     for (std::string_view n : kWithValue) {
         if (n == name) return true;
     }
@@ -121,6 +122,11 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             if (!parseSource(*value, o.source)) {
                 return fail("unknown source '" + *value + "' for --from (use roman, unicode or legacy)");
             }
+        } else if (name == "--legacy-font" || name == "--font" || name == "--report") {
+            if (value->empty()) return fail("option '" + name + "' needs a value");
+            if (name == "--legacy-font") o.legacyFonts.push_back(*value);
+            else if (name == "--font") o.font = *value;
+            else o.report = *value;
         } else if (name == "--odia-digits") {
             o.odiaDigits = true;
         } else {
@@ -174,6 +180,11 @@ const std::string& usageText() {
         "      --from legacy    the input is legacy font codes, as Windows-1252 bytes or the\n"
         "                       same characters in UTF-8 (default --to unicode)\n"
         "                       --from and --to must differ\n"
+        "      --legacy-font NAME  documents: a font whose text is legacy codes (repeatable;\n"
+        "                       default the OR-TTSarala family, its variants included)\n"
+        "      --font NAME      documents: the font converted text is set in (default\n"
+        "                       Lohit Odia from legacy codes, the legacy font from Unicode)\n"
+        "      --report FILE    documents: the places to check, as tab-separated lines\n"
         "      --odia-digits    Unicode Odia is written with the digits \xE0\xAD\xA6-\xE0\xAD\xAF for 0-9\n"
         "  -h, --help           show this help and exit\n"
         "      --version        show the version and exit\n"
@@ -184,6 +195,12 @@ const std::string& usageText() {
         "counts the characters (Unicode code points) of the input line, and standard input\n"
         "is named \"-\". The first 10 in each file are listed, the rest counted. --hex\n"
         "can write every character.\n"
+        "\n"
+        "A .docx or .odt document (known by its content, not its name) is converted whole\n"
+        "with --from legacy --to unicode or --from unicode --to legacy and -o OUTPUT: the\n"
+        "text in the legacy font becomes Unicode Odia (or the reverse) and all else is\n"
+        "kept. A summary and the places to check go to standard error. Damaged, encrypted\n"
+        "or oversized packages and binary files that are not text are refused.\n"
         "\n"
         "Exit status: 0 on success; 1 if a file could not be read or written or a character\n"
         "had no code; 2 for a bad command line.\n";

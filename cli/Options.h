@@ -19,6 +19,11 @@ struct Options {
     bool odiaDigits = false;  // the Unicode rendering writes 0-9 as the Odia digits
     std::optional<std::string> output;  // none: standard output
     std::vector<std::string> files;     // as given; "-" is standard input
+    // Documents (.docx, .odt): the fonts that count as the legacy font (none given: the
+    // OR-TTSarala family), the font converted text is set in, and where the report goes as TSV.
+    std::vector<std::string> legacyFonts;
+    std::optional<std::string> font;
+    std::optional<std::string> report;
     bool help = false;
     bool version = false;
 };

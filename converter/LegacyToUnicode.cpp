@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FlapLetters.h"
+#include "LegacyReadings.h"
 #include "Windows1252.h"
 #include "clsOriya.h"
 
@@ -33,6 +34,10 @@ public:
     const Glyph* vowelSign(std::u16string_view text, std::size_t i, const GlyphString& before) const;
     const std::vector<const Glyph*>& prebases() const { return prebases_; }
     char16_t inherentVowel() const { return inherent_; }
+    // The consonant whose codes also stand for ଡ଼, and the code that stands for ଣ or, before a
+    // vowel letter, for ଢ଼ (both as the normalisation writes the flapped letters).
+    const Glyph* flapDaGlyph() const { return flapDa_; }
+    char16_t flapDhaCode() const { return flapDha_; }
 
 private:
     std::vector<Glyph> glyphs_;
@@ -41,6 +46,8 @@ private:
     std::vector<const Glyph*> prebases_;
     std::vector<const Glyph*> signs_;
     char16_t inherent_ = u'a';
+    const Glyph* flapDa_ = nullptr;
+    char16_t flapDha_ = 0;
 };
 
 GlyphReader::GlyphReader(const clsOriya& engine) {
@@ -99,6 +106,15 @@ GlyphReader::GlyphReader(const clsOriya& engine) {
         }
         if (g.kind == Glyph::VowelSign) signs_.push_back(&g);
     }
+    for (const NormalisationStep& step : kNormalisationSteps) {
+        if (step.find == u".D") {
+            for (const Glyph& g : glyphs_) {
+                if (g.kind == Glyph::Consonant && g.key == step.replace && !flapDa_) flapDa_ = &g;
+            }
+        } else if (step.find == u".Dh" && step.replace.size() == 1) {
+            flapDha_ = step.replace[0];  // copied as it stands: its own code
+        }
+    }
     // Longest codes first; among equal codes the table's first row keeps its place.
     for (auto& list : byFirst_) {
         std::stable_sort(list.begin(), list.end(),
@@ -133,7 +149,9 @@ const Glyph* GlyphReader::vowelSign(std::u16string_view text, std::size_t i,
 // Reads the codes into the scan's events and hands them to the Unicode rendering.
 class LegacyReader {
 public:
-    LegacyReader(const GlyphReader& glyphs, UnicodeSink& sink) : g_(glyphs), sink_(sink) {}
+    LegacyReader(const GlyphReader& glyphs, UnicodeSink& sink, std::span<const std::size_t> alternates,
+                 std::vector<AmbiguousCode>* met)
+        : g_(glyphs), sink_(sink), alternates_(alternates), met_(met) {}
 
     void read(std::u16string_view text);
 
@@ -143,11 +161,32 @@ private:
     void copyForm(std::u16string_view form) {
         for (char16_t c : form) copy(c);
     }
+    // Notes an ambiguous code at `at`; whether its second reading was asked for.
+    bool secondReading(std::size_t at, AmbiguousCode::Kind kind);
+    std::size_t flapDha(std::u16string_view text, std::size_t i);
 
     const GlyphReader& g_;
     UnicodeSink& sink_;
+    std::span<const std::size_t> alternates_;
+    std::vector<AmbiguousCode>* met_;
     Cluster cl_;
 };
+
+bool LegacyReader::secondReading(std::size_t at, AmbiguousCode::Kind kind) {
+    if (met_) met_->push_back({at, kind});
+    return std::binary_search(alternates_.begin(), alternates_.end(), at);
+}
+
+// The code of ଣ before a vowel letter, read as ଢ଼ with that vowel's sign. Returns the end.
+std::size_t LegacyReader::flapDha(std::u16string_view text, std::size_t i) {
+    const Glyph* vowel = g_.at(text, i + 1, {Glyph::Letter});
+    cl_.letters.assign(1, kFlapDhaMarker);
+    cl_.phalas.clear();
+    cl_.reph = false;
+    cl_.key = PackedKey(cl_.letters);
+    sink_.syllable(cl_, vowel->key[0]);
+    return i + 1 + vowel->codes.size();
+}
 
 void LegacyReader::copy(char16_t c) {
     // Input in the rendering's marker range is passed on escaped, as romanToUnicode does.
@@ -163,6 +202,9 @@ std::size_t LegacyReader::syllable(std::u16string_view text, std::size_t i, cons
     cl_.reph = false;
     const Glyph* c = g_.at(text, i, {Glyph::Consonant});
     cl_.letters = c->key;
+    if (c == g_.flapDaGlyph() && secondReading(i, AmbiguousCode::KssaOrFlapDa)) {
+        cl_.letters.assign(1, kFlapDaMarker);
+    }
     i += c->codes.size();
     // Consonants joined by the hasanta: the scan's decomposition of a cluster without a row.
     while (const Glyph* h = g_.at(text, i, {Glyph::Hasanta})) {
@@ -219,6 +261,12 @@ void LegacyReader::read(std::u16string_view text) {
             break;
         }
         if (prebase) continue;
+        if (text[i] == g_.flapDhaCode() && g_.at(text, i + 1, {Glyph::Letter}) &&
+            g_.at(text, i, {Glyph::Consonant}) && g_.at(text, i, {Glyph::Consonant})->codes.size() == 1 &&
+            secondReading(i, AmbiguousCode::NnaOrFlapDha)) {
+            i = flapDha(text, i);
+            continue;
+        }
         if (g_.at(text, i, {Glyph::Consonant})) {
             i = syllable(text, i, {});
             continue;
@@ -246,16 +294,21 @@ void LegacyReader::read(std::u16string_view text) {
 
 }  // namespace
 
-std::u16string legacyToUnicode(const clsOriya& engine, std::u16string_view legacyCodes) {
+std::u16string readLegacyCodes(const clsOriya& engine, std::u16string_view legacyCodes,
+                               std::span<const std::size_t> alternates, std::vector<AmbiguousCode>* met) {
     // The reading depends only on the engine's fixed tables: built once.
     static const GlyphReader glyphs(engine);
     std::u16string out;
     out.reserve(legacyCodes.size() + legacyCodes.size() / 2);
     UnicodeSink sink(engine.unicodeForms(), out, engine.odiaDigits());
-    LegacyReader reader(glyphs, sink);
+    LegacyReader reader(glyphs, sink, alternates, met);
     reader.read(legacyCodes);
     sink.finish();
     return out;
+}
+
+std::u16string legacyToUnicode(const clsOriya& engine, std::u16string_view legacyCodes) {
+    return readLegacyCodes(engine, legacyCodes, {}, nullptr);
 }
 
 std::u16string legacyToUnicode(std::u16string_view legacyCodes) {

@@ -9,6 +9,8 @@ packages=(
   fonts-lohit-orya fonts-samyak-orya fonts-dejavu-core
   xvfb xauth
   poppler-utils
+  libzip-dev  # .docx and .odt packages
+  libreoffice-writer-nogui  # opens converted documents in the tests (skipped without it)
   aspell aspell-or  # the Odia word list the reverse conversions are measured on
 )
 # `install-deps.sh screenshot`: also what the screenshot script drives the editor with.

@@ -1,0 +1,289 @@
+#include "DocxPart.h"
+
+#include <unordered_map>
+
+#include "ParagraphStretches.h"
+
+namespace {
+
+// The element names of the part, with the prefix it binds to the WordprocessingML namespace.
+struct Names {
+    explicit Names(const QString& prefix) : w(prefix) {}
+    QString q(const char* local) const { return w.isEmpty() ? QString::fromLatin1(local) : w + u':' + QLatin1String(local); }
+    QString w;
+    QString p = q("p"), pPr = q("pPr"), pStyle = q("pStyle"), r = q("r"), rPr = q("rPr"), rStyle = q("rStyle"),
+            rFonts = q("rFonts"), t = q("t"), delText = q("delText"), val = q("val"), b = q("b"), bCs = q("bCs"),
+            i = q("i"), iCs = q("iCs"), sz = q("sz"), szCs = q("szCs"), ascii = q("ascii"), hAnsi = q("hAnsi"),
+            cs = q("cs"), hint = q("hint");
+    // Content of a run that its text does not read across.
+    bool breaks(const QString& name) const {
+        static const char* const kBreaking[] = {"tab", "br", "cr", "sym", "drawing", "pict", "object",
+                                                "footnoteReference", "endnoteReference", "commentReference",
+                                                "ptab", "noBreakHyphen", "softHyphen", "fldChar", "fldSimple",
+                                                "txbxContent"};
+        for (const char* b : kBreaking) {
+            if (name == q(b)) return true;
+        }
+        return false;
+    }
+};
+
+// The end of the element starting at `start` (the index of its end token).
+std::size_t elementEnd(const std::vector<XmlToken>& tokens, std::size_t start) {
+    int depth = 0;
+    for (std::size_t k = start; k < tokens.size(); ++k) {
+        if (tokens[k].type == QXmlStreamReader::StartElement) ++depth;
+        if (tokens[k].type == QXmlStreamReader::EndElement && --depth == 0) return k;
+    }
+    return tokens.size() - 1;
+}
+
+class DocxRewriter {
+public:
+    DocxRewriter(const XmlPart& part, const Names& n, const PartSettings& s, const ParagraphStretches& results)
+        : part_(part), tokens_(part.tokens), n_(n), s_(s), results_(results), out_(part) {}
+
+    QByteArray write() {
+        for (std::size_t k = 0; k < tokens_.size(); ++k) {
+            if (tokens_[k].isStart(n_.r) && runChanged(k)) {
+                k = writeRun(k);
+            } else {
+                out_.token(tokens_[k]);
+            }
+        }
+        return out_.finish();
+    }
+
+private:
+    bool runChanged(std::size_t start) const {
+        const std::size_t end = elementEnd(tokens_, start);
+        for (std::size_t k = start + 1; k < end; ++k) {
+            if (results_.result(k)) return true;
+        }
+        return false;
+    }
+
+    // A piece of a rewritten run: text with its class, or child elements kept as they are.
+    struct Unit {
+        bool converted = false;
+        bool text = false;
+        QString element;  // w:t or w:delText, for text
+        QXmlStreamAttributes attributes;
+        QString value;
+        std::size_t from = 0, to = 0;  // tokens [from, to] for kept children
+    };
+
+    std::size_t writeRun(std::size_t start) {
+        const std::size_t end = elementEnd(tokens_, start);
+        std::size_t rPrFrom = 0, rPrTo = 0;
+        std::vector<Unit> units;
+        for (std::size_t k = start + 1; k < end; ++k) {
+            const XmlToken& t = tokens_[k];
+            if (t.type != QXmlStreamReader::StartElement) {
+                units.push_back({false, false, {}, {}, {}, k, k});
+                continue;
+            }
+            const std::size_t childEnd = elementEnd(tokens_, k);
+            if (t.name == n_.rPr) {
+                rPrFrom = k;
+                rPrTo = childEnd;
+            } else if (const std::vector<TextSegment>* segs = results_.result(k)) {
+                for (const TextSegment& seg : *segs) {
+                    units.push_back({seg.converted, true, t.name, t.attributes,
+                                     QString::fromStdU16String(seg.text), 0, 0});
+                }
+            } else {
+                units.push_back({false, false, {}, {}, {}, k, childEnd});
+            }
+            k = childEnd;
+        }
+        // Kept children go with the text before them (or after, when they come first).
+        std::optional<bool> previous;
+        for (const Unit& u : units) {
+            if (u.text) {
+                previous = u.converted;
+                break;
+            }
+        }
+        for (Unit& u : units) {
+            if (u.text) previous = u.converted;
+            else u.converted = previous.value_or(true);
+        }
+        std::size_t k = 0;
+        while (k < units.size()) {
+            const bool converted = units[k].converted;
+            out_.start(tokens_[start].name, tokens_[start].attributes);
+            writeProperties(rPrFrom, rPrTo, converted);
+            for (; k < units.size() && units[k].converted == converted; ++k) {
+                const Unit& u = units[k];
+                if (u.text) {
+                    QXmlStreamAttributes a = u.attributes;
+                    if (!u.value.isEmpty() && (u.value.front().isSpace() || u.value.back().isSpace())) {
+                        setAttribute(a, QStringLiteral("xml:space"), QStringLiteral("preserve"));
+                    }
+                    out_.start(u.element, a);
+                    out_.characters(u.value);
+                    out_.end();
+                } else {
+                    for (std::size_t j = u.from; j <= u.to && u.from <= u.to; ++j) out_.token(tokens_[j]);
+                }
+            }
+            out_.end();
+        }
+        return end;
+    }
+
+    // The run's properties: as they were, or with the target font and, for Odia, the complex
+    // script's bold, italic and size taken from the Latin ones (the legacy codes are Latin to a
+    // word processor, Unicode Odia a complex script).
+    void writeProperties(std::size_t from, std::size_t to, bool converted) {
+        if (!converted) {
+            if (from) for (std::size_t k = from; k <= to; ++k) out_.token(tokens_[k]);
+            return;
+        }
+        const bool toUnicode = s_.direction == ConversionDirection::LegacyToUnicode;
+        QXmlStreamAttributes fonts;
+        bool fontsWritten = false;
+        auto writeFonts = [&] {
+            for (const QString& name : {n_.ascii, n_.hAnsi, n_.cs}) setAttribute(fonts, name, s_.targetFont);
+            for (const char* theme : {"asciiTheme", "hAnsiTheme", "cstheme"}) removeAttribute(fonts, n_.q(theme));
+            removeAttribute(fonts, n_.hint);
+            out_.start(n_.rFonts, fonts);
+            out_.end();
+            fontsWritten = true;
+        };
+        if (!from) {
+            out_.start(n_.rPr);
+            writeFonts();
+            out_.end();
+            return;
+        }
+        // Which of the Latin and complex-script pairs the run has.
+        std::map<QString, std::size_t> present;
+        for (std::size_t k = from + 1; k < to; ++k) {
+            if (tokens_[k].type == QXmlStreamReader::StartElement) present.emplace(tokens_[k].name, k);
+            if (tokens_[k].type == QXmlStreamReader::StartElement) k = elementEnd(tokens_, k);
+        }
+        out_.token(tokens_[from]);
+        for (std::size_t k = from + 1; k < to; ++k) {
+            const XmlToken& t = tokens_[k];
+            if (t.type != QXmlStreamReader::StartElement) {
+                out_.token(t);
+                continue;
+            }
+            const std::size_t childEnd = elementEnd(tokens_, k);
+            if (t.name == n_.rFonts) {
+                fonts = t.attributes;
+                writeFonts();
+                k = childEnd;
+                continue;
+            }
+            if (!fontsWritten && t.name != n_.rStyle) writeFonts();
+            auto mirror = [&](const QString& latin, const QString& complex) {
+                const QString& have = toUnicode ? latin : complex;
+                const QString& want = toUnicode ? complex : latin;
+                if (t.name == have && !present.contains(want)) {
+                    if (toUnicode) out_.token(t), out_.end();  // the Latin one first, as the schema orders them
+                    out_.start(want, t.attributes);
+                    out_.end();
+                    if (!toUnicode) out_.token(t), out_.end();
+                    return true;
+                }
+                return false;
+            };
+            if (mirror(n_.b, n_.bCs) || mirror(n_.i, n_.iCs) || mirror(n_.sz, n_.szCs)) {
+                k = childEnd;
+                continue;
+            }
+            for (std::size_t j = k; j <= childEnd; ++j) out_.token(tokens_[j]);
+            k = childEnd;
+        }
+        if (!fontsWritten) writeFonts();
+        out_.token(tokens_[to]);
+    }
+
+    const XmlPart& part_;
+    const std::vector<XmlToken>& tokens_;
+    const Names& n_;
+    const PartSettings& s_;
+    const ParagraphStretches& results_;
+    XmlPartWriter out_;
+};
+
+}  // namespace
+
+PartResult convertDocxPart(const XmlPart& part, const DocxStyles& styles, const PartSettings& settings,
+                           const QString& partName, DocumentReport& report) {
+    PartResult result;
+    const Names n(part.prefixOf(kWordNamespace).value_or(QStringLiteral("w")));
+    ParagraphStretches stretches(settings.conversion, settings.direction, partName, report);
+    const std::vector<XmlToken>& tokens = part.tokens;
+    // The paragraph styles of the open paragraphs, and the run being read.
+    std::vector<QString> paragraphStyles;
+    struct Run {
+        DocxStyles::Fonts direct;
+        QString style;
+        std::optional<bool> legacy;  // decided at its first text
+    };
+    std::vector<Run> runs;
+    std::vector<QString> path;  // open elements
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        const XmlToken& t = tokens[k];
+        if (t.type == QXmlStreamReader::EndElement) {
+            if (t.name == n.p) {
+                stretches.endParagraph();
+                paragraphStyles.pop_back();
+            } else if (t.name == n.r && !runs.empty()) {
+                runs.pop_back();
+            }
+            if (!path.empty()) path.pop_back();
+            continue;
+        }
+        if (t.type != QXmlStreamReader::StartElement) continue;
+        const QString parent = path.empty() ? QString() : path.back();
+        const QString grandparent = path.size() < 2 ? QString() : path[path.size() - 2];
+        path.push_back(t.name);
+        if (t.name == n.p) {
+            stretches.beginParagraph();
+            paragraphStyles.emplace_back();
+        } else if (t.name == n.pStyle && parent == n.pPr && !paragraphStyles.empty()) {
+            paragraphStyles.back() = attributeValue(t.attributes, n.val);
+        } else if (t.name == n.r) {
+            runs.emplace_back();
+        } else if (t.name == n.rStyle && parent == n.rPr && grandparent == n.r && !runs.empty()) {
+            runs.back().style = attributeValue(t.attributes, n.val);
+        } else if (t.name == n.rFonts && parent == n.rPr && grandparent == n.r && !runs.empty()) {
+            DocxStyles::readFonts(t.attributes, n.w, runs.back().direct);
+        } else if ((t.name == n.t || t.name == n.delText) && parent == n.r && !runs.empty()) {
+            Run& run = runs.back();
+            if (!run.legacy) {
+                const DocxStyles::Fonts f = styles.resolve(run.direct, run.style,
+                                                           paragraphStyles.empty() ? QString() : paragraphStyles.back());
+                run.legacy = (f.ascii && settings.legacyFonts.matches(*f.ascii)) ||
+                             (f.hAnsi && settings.legacyFonts.matches(*f.hAnsi));
+            }
+            QString text;
+            std::size_t j = k + 1;
+            for (; j < tokens.size() && tokens[j].type == QXmlStreamReader::Characters; ++j) text += tokens[j].text;
+            const bool wanted = *run.legacy == (settings.direction == ConversionDirection::LegacyToUnicode);
+            // Deleted text reads on its own: it joins neither the text before nor after it.
+            if (t.name == n.delText) stretches.breakStretch();
+            if (wanted) {
+                stretches.text(k, text);
+            } else {
+                stretches.breakStretch();
+            }
+            if (t.name == n.delText) stretches.breakStretch();
+        } else if (n.breaks(t.name)) {
+            stretches.breakStretch();
+        }
+    }
+    if (!stretches.unwritable().isEmpty()) {
+        result.error = stretches.unwritable();
+        return result;
+    }
+    if (stretches.empty()) return result;
+    DocxRewriter rewriter(part, n, settings, stretches);
+    result.bytes = rewriter.write();
+    return result;
+}

@@ -1,0 +1,72 @@
+#include "DocxStyles.h"
+
+namespace {
+QString qualified(const QString& prefix, const char* local) {
+    return prefix.isEmpty() ? QString::fromLatin1(local) : prefix + u':' + QLatin1String(local);
+}
+}  // namespace
+
+void DocxStyles::readFonts(const QXmlStreamAttributes& attributes, const QString& w, Fonts& fonts) {
+    auto take = [&](std::optional<QString>& slot, const char* name, const char* theme) {
+        if (!attributeValue(attributes, qualified(w, theme)).isNull()) {
+            slot = QString();
+        } else if (const QString v = attributeValue(attributes, qualified(w, name)); !v.isNull()) {
+            slot = v;
+        }
+    };
+    take(fonts.ascii, "ascii", "asciiTheme");
+    take(fonts.hAnsi, "hAnsi", "hAnsiTheme");
+}
+
+DocxStyles::DocxStyles(const XmlPart& part) {
+    const QString w = part.prefixOf(kWordNamespace).value_or(QStringLiteral("w"));
+    const QString style = qualified(w, "style"), basedOn = qualified(w, "basedOn"),
+                  rFonts = qualified(w, "rFonts"), rPrDefault = qualified(w, "rPrDefault"),
+                  styleId = qualified(w, "styleId"), val = qualified(w, "val"), type = qualified(w, "type"),
+                  isDefault = qualified(w, "default");
+    Style* current = nullptr;
+    bool inDefaults = false;
+    for (const XmlToken& t : part.tokens) {
+        if (t.type == QXmlStreamReader::StartElement) {
+            if (t.name == style) {
+                const QString id = attributeValue(t.attributes, styleId);
+                current = &styles_[id];
+                const QString d = attributeValue(t.attributes, isDefault);
+                if (attributeValue(t.attributes, type) == u"paragraph" && (d == u"1" || d == u"true")) {
+                    defaultParagraphStyle_ = id;
+                }
+            } else if (t.name == rPrDefault) {
+                inDefaults = true;
+            } else if (t.name == basedOn && current) {
+                current->basedOn = attributeValue(t.attributes, val);
+            } else if (t.name == rFonts) {
+                if (inDefaults) readFonts(t.attributes, w, defaults_);
+                else if (current) readFonts(t.attributes, w, current->fonts);
+            }
+        } else if (t.type == QXmlStreamReader::EndElement) {
+            if (t.name == style) current = nullptr;
+            if (t.name == rPrDefault) inDefaults = false;
+        }
+    }
+}
+
+void DocxStyles::fill(Fonts& fonts, const QString& styleId) const {
+    QString id = styleId;
+    for (int depth = 0; depth < 32 && !id.isEmpty() && !(fonts.ascii && fonts.hAnsi); ++depth) {
+        const auto it = styles_.find(id);
+        if (it == styles_.end()) return;
+        if (!fonts.ascii) fonts.ascii = it->second.fonts.ascii;
+        if (!fonts.hAnsi) fonts.hAnsi = it->second.fonts.hAnsi;
+        id = it->second.basedOn;
+    }
+}
+
+DocxStyles::Fonts DocxStyles::resolve(const Fonts& direct, const QString& runStyle,
+                                      const QString& paragraphStyle) const {
+    Fonts f = direct;
+    fill(f, runStyle);
+    fill(f, paragraphStyle.isEmpty() ? defaultParagraphStyle_ : paragraphStyle);
+    if (!f.ascii) f.ascii = defaults_.ascii;
+    if (!f.hAnsi) f.hAnsi = defaults_.hAnsi;
+    return f;
+}

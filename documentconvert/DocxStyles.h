@@ -1,0 +1,40 @@
+// The fonts of a .docx's styles (word/styles.xml): what a run's font is when the run does not
+// name one, through its character style, its paragraph's style and the document's defaults.
+#pragma once
+
+#include <QString>
+#include <map>
+
+#include "XmlTokens.h"
+
+class DocxStyles {
+public:
+    // The fonts a run or style names: its Latin font (w:ascii) and high-ANSI font (w:hAnsi). A
+    // theme font counts as named, with no name (never the legacy font).
+    struct Fonts {
+        std::optional<QString> ascii, hAnsi;
+    };
+
+    DocxStyles() = default;
+    explicit DocxStyles(const XmlPart& styles);
+
+    // A run's fonts: those it names, then its character style's, its paragraph style's (or the
+    // default paragraph style's), then the defaults.
+    Fonts resolve(const Fonts& direct, const QString& runStyle, const QString& paragraphStyle) const;
+
+    // The fonts an w:rFonts element names.
+    static void readFonts(const QXmlStreamAttributes& attributes, const QString& w, Fonts& fonts);
+
+private:
+    struct Style {
+        QString basedOn;
+        Fonts fonts;
+    };
+    void fill(Fonts& fonts, const QString& styleId) const;
+
+    std::map<QString, Style> styles_;
+    Fonts defaults_;
+    QString defaultParagraphStyle_;
+};
+
+inline const QString kWordNamespace = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <zip.h>
+
+#include "DocumentConversion.h"
+#include "PackageFixtures.h"
+#include "ZipPackage.h"
+
+namespace {
+
+const QString kHead = QStringLiteral(
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+    "<w:%1 xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">");
+
+QString run(const QString& props, const QString& text) {
+    return QStringLiteral("<w:r><w:rPr>%1</w:rPr><w:t xml:space=\"preserve\">%2</w:t></w:r>").arg(props, text);
+}
+const QString kLegacy = QStringLiteral("<w:rFonts w:ascii=\"OR-TTSarala\" w:hAnsi=\"OR-TTSarala\"/>");
+
+// The stored (compressed) bytes of an entry, to show it was copied as it was.
+QByteArray rawEntry(const QByteArray& zipBytes, const char* name) {
+    zip_source_t* src = zip_source_buffer_create(zipBytes.constData(), static_cast<zip_uint64_t>(zipBytes.size()), 0, nullptr);
+    zip_t* zip = zip_open_from_source(src, ZIP_RDONLY, nullptr);
+    zip_stat_t st;
+    zip_stat(zip, name, 0, &st);
+    zip_file_t* f = zip_fopen(zip, name, ZIP_FL_COMPRESSED);
+    QByteArray out(static_cast<qsizetype>(st.comp_size), Qt::Uninitialized);
+    zip_fread(f, out.data(), st.comp_size);
+    zip_fclose(f);
+    zip_close(zip);
+    return out;
+}
+
+QByteArray entry(const QByteArray& zipBytes, const QString& name) {
+    ZipPackage p;
+    QString error;
+    if (!p.open(zipBytes, {}, &error)) return {};
+    return p.read(name, &error).value_or(QByteArray());
+}
+
+struct DocxFixture {
+    QByteArray package;
+    QString splitBefore, splitAfter;  // the two runs a syllable is split across
+};
+
+// A letter in the legacy font: runs in several formats, a run in another font, a syllable split
+// across runs, a table, a hyperlink, a field, a header whose run takes the font from a style
+// (a bold variant's name), a footnote, an image.
+DocxFixture makeDocx() {
+    DocxFixture f;
+    const QString split = legacyCodes(u"ka kemita");
+    const qsizetype cut = legacyCodes(u"ka ").size() + 1;  // after the prebase sign of "ke"
+    f.splitBefore = split.left(cut);
+    f.splitAfter = split.mid(cut);
+    const QString body =
+        kHead.arg("document") + "<w:body>" +
+        "<w:p><w:pPr><w:pStyle w:val=\"Normal\"/></w:pPr>" + run(kLegacy + "<w:b/>", legacyXml(u"eThaare lekhantu")) +
+        run("<w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\"/>", " English &amp; more ") +
+        run(kLegacy + "<w:i/><w:sz w:val=\"28\"/>", legacyXml(u"sundara")) + "</w:p>" +
+        "<w:p>" + run(kLegacy, xmlEscaped(f.splitBefore)) + run(kLegacy + "<w:u w:val=\"single\"/>", xmlEscaped(f.splitAfter)) +
+        "</w:p>" +
+        "<w:tbl><w:tr><w:tc><w:p>" + run(kLegacy, legacyXml(u"swaagata")) + "</w:p></w:tc></w:tr></w:tbl>" +
+        "<w:p><w:hyperlink r:id=\"rId9\">" + run(kLegacy, legacyXml(u"jagannaatha")) + "</w:hyperlink>" +
+        "<w:fldSimple w:instr=\" PAGE \">" + run(kLegacy, legacyXml(u"10 ta")) + "</w:fldSimple></w:p>" +
+        "</w:body></w:document>";
+    const QString header = kHead.arg("hdr") + "<w:p><w:r><w:rPr><w:rStyle w:val=\"OdiaChar\"/></w:rPr><w:t>" +
+                           legacyXml(u"ramesh") + "</w:t></w:r></w:p></w:hdr>";
+    const QString footnotes = kHead.arg("footnotes") + "<w:footnote w:id=\"1\"><w:p>" + run(kLegacy, legacyXml(u"kri")) +
+                              "</w:p></w:footnote></w:footnotes>";
+    const QString styles = kHead.arg("styles") +
+                           "<w:style w:type=\"character\" w:styleId=\"OdiaChar\"><w:rPr><w:rFonts "
+                           "w:ascii=\"OR-TTSarala Bold\" w:hAnsi=\"OR-TTSarala Bold\"/></w:rPr></w:style></w:styles>";
+    QByteArray image(3000, '\0');
+    for (int i = 0; i < image.size(); ++i) image[i] = static_cast<char>((i * 7919) % 251);
+    f.package = makeZip({
+        {"[Content_Types].xml", "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
+        {"word/document.xml", body.toUtf8()},
+        {"word/header1.xml", header.toUtf8()},
+        {"word/footnotes.xml", footnotes.toUtf8()},
+        {"word/styles.xml", styles.toUtf8()},
+        {"word/media/image1.png", image},
+        {"docProps/app.xml", "<?xml version=\"1.0\"?><Properties/>"},
+    });
+    return f;
+}
+
+TEST(DocxConversionTest, LegacyRunsBecomeUnicodeAndTheRestStays) {
+    const DocxFixture f = makeDocx();
+    const DocumentConversionResult r = convertDocument(f.package, {});
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.report.format, "docx");
+    const QString odia = QStringLiteral("Lohit Odia");
+    const std::vector<PartText> expected{
+        {unicodeOf(u"eThaare lekhantu"), odia},
+        {" English & more ", "Arial"},
+        {unicodeOf(u"sundara"), odia},
+        // the syllable କେ whole in the run of its consonant
+        {unicodeOf(u"ka "), odia},
+        {unicodeOf(u"kemita"), odia},
+        {unicodeOf(u"swaagata"), odia},
+        {unicodeOf(u"jagannaatha"), odia},
+        {unicodeOf(u"10 ta"), odia},
+    };
+    const QByteArray document = entry(r.bytes, "word/document.xml");
+    EXPECT_EQ(docxTexts(document), expected) << document.toStdString();
+    EXPECT_EQ(docxTexts(entry(r.bytes, "word/header1.xml")), (std::vector<PartText>{{unicodeOf(u"ramesh"), odia}}));
+    EXPECT_EQ(docxTexts(entry(r.bytes, "word/footnotes.xml")), (std::vector<PartText>{{unicodeOf(u"kri"), odia}}));
+    // Odia is a complex script to a word processor: its bold, italic and size follow the Latin ones.
+    EXPECT_TRUE(document.contains("<w:b/><w:bCs/>"));
+    EXPECT_TRUE(document.contains("<w:i/><w:iCs/><w:sz w:val=\"28\"/><w:szCs w:val=\"28\"/>"));
+    EXPECT_TRUE(document.contains("w:cs=\"Lohit Odia\""));
+    EXPECT_TRUE(document.contains("<w:u w:val=\"single\"/>"));
+    EXPECT_TRUE(document.contains("<w:hyperlink r:id=\"rId9\">"));
+    EXPECT_TRUE(document.contains("<w:fldSimple w:instr=\" PAGE \">"));
+    for (const char* kept : {"word/media/image1.png", "docProps/app.xml", "word/styles.xml", "[Content_Types].xml"}) {
+        EXPECT_EQ(rawEntry(r.bytes, kept), rawEntry(f.package, kept)) << kept;
+    }
+    EXPECT_EQ(r.report.runs, 9);
+    EXPECT_TRUE(r.report.entries.empty());
+}
+
+// From Unicode back to legacy codes: Odia runs in the legacy font, Latin text left in its own
+// run and font; and converted back again, the same text.
+TEST(DocxConversionTest, UnicodeToLegacyAndBack) {
+    const DocumentConversionResult there = convertDocument(makeDocx().package, {});
+    ASSERT_TRUE(there.ok);
+    DocumentConversionOptions reverse;
+    reverse.direction = ConversionDirection::UnicodeToLegacy;
+    const DocumentConversionResult back = convertDocument(there.bytes, reverse);
+    ASSERT_TRUE(back.ok) << back.error.toStdString();
+    const std::vector<PartText> texts = docxTexts(entry(back.bytes, "word/document.xml"));
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts[0], (PartText{legacyCodes(u"eThaare lekhantu"), "OR-TTSarala"}));
+    EXPECT_EQ(texts[1], (PartText{" English & more ", "Arial"}));
+    EXPECT_EQ(texts[2], (PartText{legacyCodes(u"sundara"), "OR-TTSarala"}));
+
+    // A run mixing Odia and Latin is parted: the Latin keeps the run's font.
+    const QString mixed = kHead.arg("document") + "<w:body><w:p>" +
+                          run("<w:rFonts w:ascii=\"Arial\" w:cs=\"Lohit Odia\"/>", unicodeOf(u"kaLa") + " and " + unicodeOf(u"ghara")) +
+                          "</w:p></w:body></w:document>";
+    const QByteArray doc = makeZip({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", mixed.toUtf8()}});
+    const DocumentConversionResult parted = convertDocument(doc, reverse);
+    ASSERT_TRUE(parted.ok) << parted.error.toStdString();
+    EXPECT_EQ(docxTexts(entry(parted.bytes, "word/document.xml")),
+              (std::vector<PartText>{{legacyCodes(u"kaLa"), "OR-TTSarala"},
+                                     {" and ", "Arial"},
+                                     {legacyCodes(u"ghara"), "OR-TTSarala"}}));
+
+    // ଡ଼ has no code of its own: refused, naming the character and its place.
+    const QString flap = kHead.arg("document") + "<w:body><w:p>" + run("", unicodeOf(u"ka")) + "</w:p><w:p>" +
+                         run("", unicodeOf(u"gu.Dika")) + "</w:p></w:body></w:document>";
+    const DocumentConversionResult refused =
+        convertDocument(makeZip({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", flap.toUtf8()}}), reverse);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_TRUE(refused.error.contains("word/document.xml paragraph 2")) << refused.error.toStdString();
+    EXPECT_TRUE(refused.error.contains("U+0B21") || refused.error.contains("U+0B3C")) << refused.error.toStdString();
+}
+
+TEST(DocxConversionTest, AWordJudgeChoosesTheFlappedLetterAndTheReportListsTheRest) {
+    const QString doc = kHead.arg("document") + "<w:body><w:p>" + run(kLegacy, legacyXml(u"gu.Dika")) + "</w:p><w:p>" +
+                        run(kLegacy, legacyXml(u"ba.Da")) + "</w:p></w:body></w:document>";
+    DocumentConversionOptions options;
+    const std::u16string known = unicodeOf(u"gu.Dika").toStdU16String();
+    options.judge = [known](std::u16string_view w) { return w == known; };
+    const DocumentConversionResult r =
+        convertDocument(makeZip({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", doc.toUtf8()}}), options);
+    ASSERT_TRUE(r.ok);
+    const std::vector<PartText> texts = docxTexts(entry(r.bytes, "word/document.xml"));
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, unicodeOf(u"gu.Dika"));
+    EXPECT_EQ(texts[1].text, unicodeOf(u"baxa"));  // neither reading known: the plain one, listed
+    ASSERT_EQ(r.report.entries.size(), 1u);
+    EXPECT_EQ(r.report.entries[0].paragraph, 2);
+    EXPECT_EQ(r.report.entries[0].kind, "ambiguous");
+    EXPECT_EQ(r.report.entries[0].note, "no reading is a word");
+    EXPECT_EQ(r.report.ambiguousWords, 2);
+    const QByteArray tsv = r.report.tsv();
+    EXPECT_TRUE(tsv.startsWith("part\tparagraph\tkind\tcodes\treading\tnote\n"));
+    EXPECT_TRUE(tsv.contains("word/document.xml\t2\tambiguous\t")) << tsv.toStdString();
+}
+
+TEST(DocxConversionTest, LegacyFontNamesAsWordProcessorsStoreThem) {
+    const LegacyFontNames defaults;
+    for (const char* name : {"OR-TTSarala", "or-ttsarala", "OR-TTSarala Bold", "OR-TTSaralaBold", "OR-TTSarala1",
+                             "'OR-TTSarala'", "OR TTSarala Italic", "OR-TTSarala, serif"}) {
+        EXPECT_TRUE(defaults.matches(name)) << name;
+    }
+    for (const char* name : {"Arial", "Lohit Odia", "OR-TTSaralaX", "", "TTSarala"}) EXPECT_FALSE(defaults.matches(name)) << name;
+    const LegacyFontNames more({"OR-TTSarala", "Akruti OriSarala"});
+    EXPECT_TRUE(more.matches("AkrutiOriSarala Bold"));
+}
+
+}  // namespace
