@@ -62,7 +62,7 @@ public:
     std::map<std::u16string, std::u16string> vowelLetters;  // independent vowel -> keys
     std::map<std::u16string, std::u16string> vowelSigns;    // vowel sign ("" inherent) -> keys
     std::vector<std::pair<std::u16string, std::u16string>> signs;  // longest first
-    std::u16string separator;  // a character the normalisation drops last: stops a rewrite
+    std::u16string separator;  // "_": stops a rewrite, keeps letters apart, writes nothing
     std::size_t longestPiece = 1;  // in consonants
     std::u16string virama;     // the explicit virama
 
@@ -162,9 +162,7 @@ Spellings::Spellings(const clsOriya& engine) {
     for (const auto& [form, spelling] : signs) {
         if (form == std::u16string(1, kOdiaVirama) && virama.empty()) virama = spelling;
     }
-    for (const NormalisationStep& step : unicodeNormalisationSteps()) {
-        if (step.replace.empty() && step.find.size() == 1) separator = std::u16string(1, step.find[0]);
-    }
+    separator = u"_";
 }
 
 struct Token {
@@ -252,14 +250,17 @@ std::size_t Writer::consonantCluster(std::u16string_view text, std::size_t i, bo
     const std::u16string_view odia = text.substr(start, i - start);
 
     const std::size_t m = units.size();
-    // The piece for units [from, to), looked up once: no row is longer than the table's.
-    std::vector<const std::u16string*> found(m * m, nullptr);
-    std::vector<bool> looked(m * m, false);
+    // The piece for units [from, to), looked up once. No piece is longer than the table's
+    // longest, so a cluster needs room for that many lengths per unit only: memory and time
+    // grow with the cluster's length, however long a line of consonants and viramas is.
+    const std::size_t widest = s_.longestPiece;
+    std::vector<const std::u16string*> found(m * widest, nullptr);
+    std::vector<bool> looked(m * widest, false);
     auto piece = [&](std::size_t from, std::size_t to) -> const std::u16string* {
-        const std::size_t at = from * m + (to - 1);
+        if (to - from > widest) return nullptr;
+        const std::size_t at = from * widest + (to - from - 1);
         if (looked[at]) return found[at];
         looked[at] = true;
-        if (to - from > s_.longestPiece) return nullptr;
         std::u16string form;
         for (std::size_t k = from; k < to; ++k) {
             if (k > from) form.push_back(kOdiaVirama);
@@ -289,7 +290,7 @@ std::size_t Writer::consonantCluster(std::u16string_view text, std::size_t i, bo
         std::vector<const std::u16string*> chosen(m + 1, nullptr);
         cost[m] = {0, 0};
         for (std::size_t a = m; a-- > 0;) {
-            for (std::size_t b = m; b > a; --b) {
+            for (std::size_t b = std::min(m, a + widest); b > a; --b) {
                 if (cost[b].first == kNone) continue;
                 for (const std::u16string* p : spellingsOf(a, b)) {
                     const std::pair<int, int> c{cost[b].first + 1, cost[b].second + oddness(*p)};
