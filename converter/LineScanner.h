@@ -177,7 +177,10 @@ std::size_t scanCluster(const ScanClasses& classes, const KeyIndex& keys, const 
             // A subjoined "t" has no form of its own: it joins the cluster as a letter.
             // Only a phala letter needs the table to tell.
             int grownRow = kRowUnknown;
-            if (!(xc & ScanClasses::Phala) || x == u't' || (grownRow = keys.find(grown)) >= 0) {
+            // After "_" a phala letter stays a letter: "k_ya" is କ୍ଯ, "kya" କ୍ୟ.
+            const bool afterJoiner = classes.of(cl.letters[cl.letters.size() - 1]) & ScanClasses::Joiner;
+            if (!(xc & ScanClasses::Phala) || x == u't' || afterJoiner ||
+                (grownRow = keys.find(grown)) >= 0) {
                 cl.letters.push_back(x);
                 key = grown;
                 row = grownRow;

@@ -100,7 +100,7 @@ void scan(const tamberlo::clsOriya& conv, bool unicode, std::u16string_view text
             if (cl.letters == u"r") {
                 cl.reph = true;
                 cl.letters = std::u16string(1, x);
-            } else if (hasRow(cl.letters + x) || !isPhala(x) || x == u't') {
+            } else if (hasRow(cl.letters + x) || !isPhala(x) || x == u't' || cl.letters.back() == u'_') {
                 cl.letters += x;
             } else {
                 cl.phalas += x;
