@@ -10,14 +10,11 @@ namespace {
 
 bool isAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
-// The punctuation that ends a word (the colon is one when it is no visarga).
-bool isWordEndPunctuation(char16_t c) {
-    switch (c) {
-    case u',': case u'.': case u';': case u'?': case u'!': case u')': case u'\u201D': case u'\u2019':
-        return true;
-    default:
-        return false;
+constexpr bool isWordEndPunctuation(char16_t c) {
+    for (char16_t p : kWordEndPunctuation) {
+        if (c == p) return true;
     }
+    return false;
 }
 
 bool isMarker(char16_t c) { return c == kWordEndMarker || (c >= kFirstMarker && c <= kLastMarker); }
@@ -25,7 +22,10 @@ bool isMarker(char16_t c) { return c == kWordEndMarker || (c >= kFirstMarker && 
 // The ASCII characters markInput may act on; anything outside ASCII is looked at too.
 constexpr std::array<bool, 128> kActsOn = [] {
     std::array<bool, 128> a{};
-    for (char c : std::string_view(",.;?!):")) a[static_cast<unsigned char>(c)] = true;
+    for (char16_t c : kWordEndPunctuation) {
+        if (c < 128) a[c] = true;
+    }
+    a[':'] = true;
     a[kWordEndMarker] = true;
     return a;
 }();

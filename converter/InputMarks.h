@@ -12,6 +12,9 @@ namespace tamberlo {
 // consonant its vowel as before a space; the normalisation's last step removes it.
 inline constexpr char16_t kWordEndMarker = u'\x1F';
 
+// The punctuation that ends a word as a space does (and the colon, when it is no visarga).
+inline constexpr std::u16string_view kWordEndPunctuation = u",.;?!)\u201D\u2019";
+
 // Whether markInput may change the line (else it goes to the normalisation as it stands).
 bool needsMarking(std::u16string_view line);
 
