@@ -229,7 +229,8 @@ int runConvert(const std::vector<std::string>& args) {
     const ParsedOptions parsed = parseOptions(args);
     if (!parsed.error.empty()) {
         report(parsed.error);
-        std::fputs(usageText().c_str(), stderr);
+        std::fprintf(stderr, "Try '%.*s --help' for more information.\n", static_cast<int>(kProgram.size()),
+                     kProgram.data());
         return 2;
     }
     const Options& options = parsed.options;

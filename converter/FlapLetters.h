@@ -13,15 +13,15 @@
 namespace tamberlo {
 
 // Noncharacters, which Unicode keeps for a program's internal use. Input may still hold them,
-// so before the Unicode rendering normalises a line, markUnicodeInput writes every input
+// so before a rendering normalises a line, markInput (InputMarks.h) writes every input
 // character of this range as kLiteralMarker followed by the character: in the working line a
 // marker on its own can only come from the rendering itself, and no input collides with one.
 inline constexpr char16_t kFlapDaMarker = u'\uFDD0';   // ଡ଼
 inline constexpr char16_t kFlapDhaMarker = u'\uFDD1';  // ଢ଼
 inline constexpr char16_t kLiteralMarker = u'\uFDD2';  // the next unit is input, copied as it is
-inline constexpr char16_t kColonMarker = u'\uFDD3';    // a colon between two digits
 inline constexpr char16_t kFirstMarker = kFlapDaMarker;
-inline constexpr char16_t kLastMarker = kColonMarker;
+inline constexpr char16_t kTypedWordEnd = u'\uFDD3';  // kWordEndMarker (InputMarks.h) as typed
+inline constexpr char16_t kLastMarker = kTypedWordEnd;
 
 // The steps that read ".Dh"/"Dh." and ".D"/"D." as these letters, in place of the legacy steps
 // with the same find text (which give the copied "Z" and the letter of କ୍ଷ).
@@ -36,10 +36,5 @@ inline constexpr std::array<NormalisationStep, 4> kFlapLetterSteps = {{
 // flap-letter steps put in place.
 std::span<const NormalisationStep, kNormalisationStepCount> unicodeNormalisationSteps();
 
-// The line as the Unicode rendering normalises it: input markers escaped (see above), and a
-// colon between two digits (0-9 or ୦-୯) written as kColonMarker, so that it stays a colon
-// instead of becoming the visarga. Every step of the normalisation reads and writes ASCII only,
-// so it never separates kLiteralMarker from the unit it escapes.
-void markUnicodeInput(std::u16string_view input, std::u16string& line);
 
 }  // namespace tamberlo

@@ -18,12 +18,15 @@ namespace tamberlo {
 
 // Character classes, tested exactly (case matters).
 struct ScanClasses {
-    enum : std::uint8_t { Sign = 1, Consonant = 2, Vowel = 4, Phala = 8 };
+    // Joiner: "_", which keeps the letters on either side apart: inside a cluster a letter that
+    // joins no row and writes nothing, elsewhere nothing at all.
+    enum : std::uint8_t { Sign = 1, Consonant = 2, Vowel = 4, Phala = 8, Joiner = 16 };
     std::array<std::uint8_t, 128> ascii{};
     // Extra consonant letters outside ASCII (used by renderings with letters of their own).
     std::u16string extraConsonants;
     // When set, a character of no class ends a cluster (which closes as at the end of the line)
-    // and is then copied; when clear, it joins the cluster, as the legacy rendering reads it.
+    // and is then copied; when clear, it joins the cluster, as the legacy rendering reads it,
+    // except after the explicit virama "#", which has closed the cluster already.
     bool othersEndClusters = false;
     // When set, this unit and the one after it are copied as one character.
     char16_t escape = 0;
@@ -148,6 +151,7 @@ std::size_t scanCluster(const ScanClasses& classes, const KeyIndex& keys, const 
     bool onlyR = c == u'r';  // the letters are "r" alone: a consonant after it makes it a reph
     // The end of the line counts as a vowel letter: gathering stops there too.
     bool vowelNext = false;
+    bool afterVirama = false;  // the last letter taken (not a phala) is the explicit virama "#"
     while (i + 1 < n) {
         const char16_t x = static_cast<char16_t>(text[i + 1]);
         const std::uint8_t xc = classAt(classes, text, i + 1);
@@ -155,7 +159,7 @@ std::size_t scanCluster(const ScanClasses& classes, const KeyIndex& keys, const 
             vowelNext = true;
             break;
         }
-        if (xc == 0 && (classes.othersEndClusters ||
+        if (xc == 0 && (classes.othersEndClusters || afterVirama ||
                         otherCharacterLength(classes, text, i + 1) == 2)) {
             break;  // as endsCluster
         }
@@ -166,16 +170,21 @@ std::size_t scanCluster(const ScanClasses& classes, const KeyIndex& keys, const 
             key.push(x);
             row = kRowUnknown;
             onlyR = x == u'r';
+            afterVirama = x == u'#';
             showHelp();
         } else {
             const PackedKey grown = key.with(x);
             // A subjoined "t" has no form of its own: it joins the cluster as a letter.
             // Only a phala letter needs the table to tell.
             int grownRow = kRowUnknown;
-            if (!(xc & ScanClasses::Phala) || x == u't' || (grownRow = keys.find(grown)) >= 0) {
+            // After "_" a phala letter stays a letter: "k_ya" is କ୍ଯ, "kya" କ୍ୟ.
+            const bool afterJoiner = classes.of(cl.letters[cl.letters.size() - 1]) & ScanClasses::Joiner;
+            if (!(xc & ScanClasses::Phala) || x == u't' || afterJoiner ||
+                (grownRow = keys.find(grown)) >= 0) {
                 cl.letters.push_back(x);
                 key = grown;
                 row = grownRow;
+                afterVirama = x == u'#';
                 showHelp();
             } else {
                 cl.phalas.push_back(x);
@@ -208,6 +217,7 @@ std::size_t scanEvent(const ScanClasses& classes, const KeyIndex& keys, const Te
     const std::size_t n = text.size();
     const char16_t c = static_cast<char16_t>(text[i]);
     const std::uint8_t cc = classAt(classes, text, i);
+    if (cc & ScanClasses::Joiner) return i + 1;  // between letters of no cluster: nothing to keep apart
     if (cc & ScanClasses::Sign) {
         sink.sign(c);
         return i + 1;

@@ -26,7 +26,7 @@ struct NormalisationStep {
     Condition when;
 };
 
-inline constexpr std::size_t kNormalisationStepCount = 96;
+inline constexpr std::size_t kNormalisationStepCount = 120;
 extern const std::array<NormalisationStep, kNormalisationStepCount> kNormalisationSteps;
 
 // Applies a list of steps in order: each step replaces every occurrence of its find text, left

@@ -119,7 +119,7 @@ public:
         char16_t* p = out.cursor();
         char16_t* limit = out.limit() - kBlock;
         // Whether the last unit written is a virama, which a sign letter takes the place of.
-        std::size_t afterVirama = endsWithVirama(out);
+        std::size_t afterVirama = endsWithVirama(out) && sink.viramaTaken();
         std::size_t i = 0;
         while (i < n) {
             if (p > limit) [[unlikely]] {
@@ -154,7 +154,7 @@ public:
             i = generalEvents(classes, keys, text, i, sink);
             p = out.cursor();
             limit = out.limit() - kBlock;
-            afterVirama = endsWithVirama(out);
+            afterVirama = endsWithVirama(out) && sink.viramaTaken();
         }
         out.moveTo(p);
     }

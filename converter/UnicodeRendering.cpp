@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "FlapLetters.h"
+#include "InputMarks.h"
 #include "OdiaNormalForm.h"
 
 namespace tamberlo {
@@ -31,19 +32,6 @@ char16_t nasalBefore(char16_t c) {
 }
 
 constexpr char16_t kNa = u'\u0B28';
-
-// A virama before another virama or before a vowel sign says nothing: drop it.
-void dropStrayViramas(std::u16string& text) {
-    std::size_t w = 0;
-    for (std::size_t r = 0; r < text.size(); ++r) {
-        if (text[r] == kOdiaVirama && r + 1 < text.size() &&
-            (text[r + 1] == kOdiaVirama || isOdiaVowelSign(text[r + 1]))) {
-            continue;
-        }
-        text[w++] = text[r];
-    }
-    text.resize(w);
-}
 
 }  // namespace
 
@@ -138,12 +126,20 @@ void UnicodeSink::join(std::size_t start, std::u16string_view form) {
 }
 
 // A cluster without a row: its letters joined by the virama. A character without a Unicode
-// form adds nothing, and "n" takes the nasal of the stop it joins.
+// form adds nothing, and "n" takes the nasal of the stop it joins, unless "_" keeps them apart.
 void UnicodeSink::appendDecomposition(std::size_t start, std::u16string_view letters) {
+    bool apart = false;
     for (std::size_t i = 0, length = 1; i < letters.size(); i += length) {
+        if (letters[i] == u'_') {
+            apart = true;
+            length = 1;
+            continue;
+        }
         const std::u16string_view form = forms_.letterAt(letters, i, length);
         if (form.empty()) continue;
-        if (const char16_t nasal = nasalBefore(form.front())) {
+        const bool keptApart = apart;
+        apart = false;
+        if (const char16_t nasal = keptApart ? 0 : nasalBefore(form.front())) {
             char16_t* data = out_.data();
             std::size_t at = out_.size();
             if (at > start && data[at - 1] == kOdiaVirama) --at;
@@ -173,14 +169,13 @@ void UnicodeSink::copyOther(char16_t c) {
     } else if (c == kLiteralMarker) {
         literalNext_ = true;
         return;
-    } else if (c == kColonMarker) {
-        c = u':';
+    } else if (c == kTypedWordEnd) {
+        c = kWordEndMarker;
     } else if (odiaDigits_ && c >= u'0' && c <= u'9') {
         c = static_cast<char16_t>(u'\u0B66' + (c - u'0'));
     }
     out_.put(c);
-    // Odia digits take no part in the normal form.
-    if (c >= u'\u0B00' && c <= u'\u0B7F' && !(c >= u'\u0B66' && c <= u'\u0B6F')) copiedOdia_ = true;
+    if (c == kOdiaVirama) copiedViramaEnd_ = out_.size();
 }
 
 void UnicodeSink::wholeLetterSyllable(char16_t consonant, char16_t vowel) {
@@ -206,13 +201,9 @@ void UnicodeSink::wholeFinalCluster(std::u16string_view letters, int row,
     if (endsInConsonant(start)) out_.put(kOdiaVirama);
 }
 
-void UnicodeSink::finish() {
-    std::u16string& text = out_.finish();
-    // What the rendering writes itself is NFC as written; only copied Odia can unsettle it.
-    if (!copiedOdia_) return;
-    decomposeOdia(text);
-    dropStrayViramas(text);
-    composeOdia(text);
-}
+// What the rendering writes itself is NFC as written. Odia copied from the input stays as it
+// was typed, code point for code point, even where it could be composed with what is next to
+// it or says nothing (a virama before a vowel sign): nothing typed is lost or changed.
+void UnicodeSink::finish() { out_.finish(); }
 
 }  // namespace tamberlo

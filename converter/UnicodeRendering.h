@@ -70,7 +70,7 @@ private:
     SyllableTable syllables_;
 };
 
-// The renderer the scan drives (see scanLine) over a line marked by markUnicodeInput. It writes
+// The renderer the scan drives (see scanLine) over a line marked by markInput. It writes
 // after what `out` holds, through a pointer: until finish() `out` holds room past what was
 // written (`expected` units to begin with). Call finish() once the line is scanned. With
 // odiaDigits, copied digits 0-9 are written as ୦-୯.
@@ -84,8 +84,9 @@ public:
         // "w" on its own is the consonant ୱ, and a vowel letter right after it is its vowel sign.
         const bool vowelOnW = afterW_ && forms_.isVowel(c);
         afterW_ = c == u'w';
-        // As in the legacy rendering, a sign letter takes the place of a virama before it.
-        if (out_.size() > 0 && last() == kOdiaVirama) out_.pop();
+        // As in the legacy rendering, a sign letter takes the place of a virama before it,
+        // unless the virama was typed in Odia.
+        if (out_.size() > 0 && last() == kOdiaVirama && out_.size() != copiedViramaEnd_) out_.pop();
         put(vowelOnW ? forms_.vowelSignRun(c) : forms_.letterRun(c));
     }
     [[gnu::always_inline]] void copy(char16_t c) {
@@ -102,6 +103,8 @@ public:
     // with, and whether the next event depends on the last in ways they do not know.
     UnitWriter& writer() { return out_; }
     bool needsContext() const { return afterW_ || literalNext_; }
+    // Whether a virama the writer ends with may be taken by a sign letter (not a typed one).
+    bool viramaTaken() const { return out_.size() != copiedViramaEnd_; }
     // The characters whose event this rendering writes by what came before it or by a setting
     // ("w" on its own and a vowel letter after it, the digits): never taken from a table.
     static bool dependsOnContext(char16_t c) { return c == u'w' || (c >= u'0' && c <= u'9'); }
@@ -162,7 +165,7 @@ private:
     bool odiaDigits_ = false;
     bool afterW_ = false;      // the last event wrote a "w" on its own
     bool literalNext_ = false;  // the last copy was kLiteralMarker: the next unit is input
-    bool copiedOdia_ = false;  // Odia characters were copied in, which finish() settles
+    std::size_t copiedViramaEnd_ = 0;  // the length after the last virama copied from the input
 };
 
 }  // namespace tamberlo

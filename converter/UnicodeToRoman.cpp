@@ -37,15 +37,41 @@ bool isConsonantCluster(std::u16string_view u) {
 // The nasal letters that "n" stands for before a stop of their class (ଙ ଞ ଣ).
 bool isClassNasal(char16_t c) { return c == u'\u0B19' || c == u'\u0B1E' || c == u'\u0B23'; }
 
-// How far from the scheme's plain lower-case letters a spelling is: upper-case letters and
-// signs other than the full stop count (".n" is nearer than "M", "Om" than "*").
+// How far a spelling is from what the key map teaches, which is plain lower-case letters where
+// it can: an upper-case letter or a sign counts one, a full stop two, so that the single
+// letters the key map teaches ("M", "H", "C", "Ya") come before the old dotted spellings
+// (".n", ".h", ".N", ".ya"), and "kh" before "K".
 int oddness(std::u16string_view s) {
     int n = 0;
     for (char16_t c : s) {
         const bool lower = c >= u'a' && c <= u'z';
-        if (!lower && c != u'.') ++n;
+        if (c == u'.') n += 2;
+        else if (!lower) ++n;
     }
     return n;
+}
+
+bool isOdia(char16_t c) { return c >= u'\u0B00' && c <= u'\u0B7F'; }
+bool isAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
+// Digits compared as the same whether Odia or ASCII: the Odia Digits setting decides which the
+// Roman digits give, and both are typed as 0-9.
+std::u16string digitsFolded(std::u16string text) {
+    for (char16_t& c : text) {
+        if (c >= u'\u0B66' && c <= u'\u0B6F') c = static_cast<char16_t>(u'0' + (c - u'\u0B66'));
+    }
+    return text;
+}
+
+// Text written as typed, in braces: a brace inside doubled.
+std::u16string inBraces(std::u16string_view latin) {
+    std::u16string out = u"{";
+    for (char16_t c : latin) {
+        out.push_back(c);
+        if (c == u'{' || c == u'}') out.push_back(c);
+    }
+    out.push_back(u'}');
+    return out;
 }
 
 bool isAscii(std::u16string_view s) {
@@ -62,7 +88,7 @@ public:
     std::map<std::u16string, std::u16string> vowelLetters;  // independent vowel -> keys
     std::map<std::u16string, std::u16string> vowelSigns;    // vowel sign ("" inherent) -> keys
     std::vector<std::pair<std::u16string, std::u16string>> signs;  // longest first
-    std::u16string separator;  // a character the normalisation drops last: stops a rewrite
+    std::u16string separator;  // "_": stops a rewrite, keeps letters apart, writes nothing
     std::size_t longestPiece = 1;  // in consonants
     std::u16string virama;     // the explicit virama
 
@@ -162,9 +188,7 @@ Spellings::Spellings(const clsOriya& engine) {
     for (const auto& [form, spelling] : signs) {
         if (form == std::u16string(1, kOdiaVirama) && virama.empty()) virama = spelling;
     }
-    for (const NormalisationStep& step : unicodeNormalisationSteps()) {
-        if (step.replace.empty() && step.find.size() == 1) separator = std::u16string(1, step.find[0]);
-    }
+    separator = u"_";
 }
 
 struct Token {
@@ -191,10 +215,15 @@ private:
     void allSpellings(std::size_t k);
     void writeSegment(std::size_t from, std::size_t to, std::u16string& out);
     std::u16string spellOneByOne(std::size_t from, std::size_t to, std::size_t context);
+    // The form texts are compared in: code point for code point (digits aside) in Unicode;
+    // through the legacy codes, which cannot tell some spellings apart, in NFC.
+    std::u16string comparable(std::u16string_view text) const {
+        return throughLegacy_ ? comparableOdia(text) : digitsFolded(std::u16string(text));
+    }
     bool converts(const std::u16string& roman, const std::u16string& odia) const {
         const std::u16string back = throughLegacy_ ? legacyToUnicode(engine_, engine_.romanToOdia(roman))
                                                    : engine_.romanToUnicode(roman);
-        return comparableOdia(back) == odia;
+        return comparable(back) == odia;
     }
 
     const clsOriya& engine_;
@@ -252,14 +281,17 @@ std::size_t Writer::consonantCluster(std::u16string_view text, std::size_t i, bo
     const std::u16string_view odia = text.substr(start, i - start);
 
     const std::size_t m = units.size();
-    // The piece for units [from, to), looked up once: no row is longer than the table's.
-    std::vector<const std::u16string*> found(m * m, nullptr);
-    std::vector<bool> looked(m * m, false);
+    // The piece for units [from, to), looked up once. No piece is longer than the table's
+    // longest, so a cluster needs room for that many lengths per unit only: memory and time
+    // grow with the cluster's length, however long a line of consonants and viramas is.
+    const std::size_t widest = s_.longestPiece;
+    std::vector<const std::u16string*> found(m * widest, nullptr);
+    std::vector<bool> looked(m * widest, false);
     auto piece = [&](std::size_t from, std::size_t to) -> const std::u16string* {
-        const std::size_t at = from * m + (to - 1);
+        if (to - from > widest) return nullptr;
+        const std::size_t at = from * widest + (to - from - 1);
         if (looked[at]) return found[at];
         looked[at] = true;
-        if (to - from > s_.longestPiece) return nullptr;
         std::u16string form;
         for (std::size_t k = from; k < to; ++k) {
             if (k > from) form.push_back(kOdiaVirama);
@@ -273,10 +305,15 @@ std::size_t Writer::consonantCluster(std::u16string_view text, std::size_t i, bo
     // The fewest pieces (a conjunct row where there is one), then the plainest spelling; a
     // nasal before another consonant may be spelt "n", as the scheme reads it.
     const auto na = s_.pieces.find(std::u16string(1, kNa));
+    const auto ya = s_.pieces.find(std::u16string(1, kYa));
     auto fewestPieces = [&](bool nasalAsN) {
         auto spellingsOf = [&](std::size_t a, std::size_t b) {
             std::vector<const std::u16string*> out;
             if (const std::u16string* p = piece(a, b)) out.push_back(p);
+            // ୟ after a virama is also the y-phala's letter, which the scheme spells "y".
+            if (b == a + 1 && a > 0 && units[a] == std::u16string(1, kYya) && ya != s_.pieces.end()) {
+                out.push_back(&ya->second);
+            }
             if (nasalAsN && b == a + 1 && b < m && units[a].size() == 1 && isClassNasal(units[a][0]) &&
                 na != s_.pieces.end()) {
                 out.push_back(&na->second);
@@ -289,7 +326,7 @@ std::size_t Writer::consonantCluster(std::u16string_view text, std::size_t i, bo
         std::vector<const std::u16string*> chosen(m + 1, nullptr);
         cost[m] = {0, 0};
         for (std::size_t a = m; a-- > 0;) {
-            for (std::size_t b = m; b > a; --b) {
+            for (std::size_t b = std::min(m, a + widest); b > a; --b) {
                 if (cost[b].first == kNone) continue;
                 for (const std::u16string* p : spellingsOf(a, b)) {
                     const std::pair<int, int> c{cost[b].first + 1, cost[b].second + oddness(*p)};
@@ -330,6 +367,14 @@ std::size_t Writer::consonantCluster(std::u16string_view text, std::size_t i, bo
         }
         clusters.push_back(nasal);
         clusters.push_back(plain);
+        // Kept apart by "_", which writes nothing ("n_ka" ନ୍କ, where "nka" is ଙ୍କ), then by
+        // the explicit virama.
+        std::u16string apart;
+        for (std::size_t k = 0; k < m; ++k) {
+            if (k > 0) apart += s_.separator;
+            apart += *piece(k, k + 1);
+        }
+        clusters.push_back(apart);
         if (!s_.virama.empty()) clusters.push_back(joined);
     }
     std::vector<std::u16string> spellings;
@@ -371,7 +416,40 @@ void Writer::tokenise(std::u16string_view text) {
             text[i + 1] <= 0xDFFF) {
             length = 2;
         }
-        // An Odia digit is typed as its ASCII digit when the engine writes Odia digits.
+        // Latin text (a word, a name, an address) goes back into braces, where it is written
+        // as typed; Latin words with only spaces between them share one pair.
+        if (!isOdia(c) && !isWhitespace(c)) {
+            std::size_t end = i;
+            bool latin = false;
+            auto wordEnd = [&](std::size_t from, bool& letters) {
+                std::size_t e = from;
+                while (e < text.size() && !isOdia(text[e]) && !isWhitespace(text[e])) {
+                    letters = letters || isAsciiLetter(text[e]);
+                    ++e;
+                }
+                return e;
+            };
+            end = wordEnd(i, latin);
+            if (latin) {
+                for (;;) {
+                    std::size_t next = end;
+                    while (next < text.size() && text[next] == u' ') ++next;
+                    bool more = false;
+                    const std::size_t after = wordEnd(next, more);
+                    if (next == end || !more) break;
+                    end = after;
+                }
+                addToken(text.substr(i, end - i), {inBraces(text.substr(i, end - i))});
+                i = end;
+                continue;
+            }
+        }
+        if (c == u'{' || c == u'}') {  // a brace on its own: doubled, it is written as typed
+            addToken(text.substr(i, 1), {std::u16string(2, c)});
+            ++i;
+            continue;
+        }
+        // An Odia digit is typed as its ASCII digit, as an ASCII one is.
         if (c >= u'\u0B66' && c <= u'\u0B6F') {
             addToken(text.substr(i, 1), {std::u16string(1, static_cast<char16_t>(u'0' + (c - u'\u0B66')))});
         } else {
@@ -411,7 +489,22 @@ std::u16string Writer::spellOneByOne(std::size_t from, std::size_t to, std::size
                 odia += tokens_[j].odia;
             }
             odia += t.odia;
-            const std::u16string expected = comparableOdia(odia);
+            const std::u16string expected = comparable(odia);
+            // A word that ends in a virama before this token: its spelling with the explicit
+            // virama ("jun#" before a space, which would give "juna") is tried first.
+            if (k > from && !s_.virama.empty() && !t.spellings.empty()) {
+                const std::u16string& last = chosen.back();
+                const std::u16string closed = last + s_.virama;
+                const Token& before = tokens_[k - 1];
+                const bool offered = std::find(before.spellings.begin(), before.spellings.end(), closed) !=
+                                     before.spellings.end();
+                if (offered && start != k - 1 + 1 &&
+                    !converts(roman + t.spellings.front(), expected) &&
+                    converts(roman.substr(0, roman.size() - last.size()) + closed + t.spellings.front(), expected)) {
+                    chosen.back() = closed;
+                    roman = roman.substr(0, roman.size() - last.size()) + closed;
+                }
+            }
             for (const auto& spelling : t.spellings) {
                 // The Odia copied as it stands comes last, after the whole segment was tried.
                 if (spelling == t.odia && start != from) continue;
@@ -446,7 +539,7 @@ void Writer::writeSegment(std::size_t from, std::size_t to, std::u16string& out)
         roman += tokens_[k].spellings.front();
         odia += tokens_[k].odia;
     }
-    const std::u16string expected = comparableOdia(odia);
+    const std::u16string expected = comparable(odia);
     if (converts(roman, expected)) {
         out += roman;
         return;
@@ -459,7 +552,9 @@ void Writer::writeSegment(std::size_t from, std::size_t to, std::u16string& out)
 }
 
 std::u16string Writer::write(std::u16string_view odia) {
-    text_ = comparableOdia(odia);
+    // Unicode text keeps every code point (precomposed letters, a virama before ୟ or ଯ, signs
+    // in parts): what the scheme writes otherwise is copied as it stands.
+    text_ = throughLegacy_ ? comparableOdia(odia) : std::u16string(odia);
     tokenise(text_);
     std::u16string out;
     out.reserve(text_.size() * 2);

@@ -5,12 +5,9 @@
 #include <optional>
 #include <type_traits>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "FlapLetters.h"
 #include "GlyphTable.h"
+#include "InputMarks.h"
 #include "Windows1252.h"
 
 namespace tamberlo {
@@ -18,6 +15,8 @@ namespace tamberlo {
 namespace {
 
 constexpr std::u16string_view kSignLetters = u"aAiIuUeEoORMHC|#w*";
+// "_" keeps the letters on either side apart and writes nothing.
+constexpr char16_t kJoiner = u'_';
 constexpr std::u16string_view kConsonantLetters = u"kKgGcjJtdnTDNpPbBmshyrlLxYzS~";
 
 // A letter belongs to a list like "a|A|i|" when the letter followed by "|" occurs in it.
@@ -57,6 +56,9 @@ void clsOriya::init() {
 
     for (char16_t c : kSignLetters) classes_.ascii[c] |= ScanClasses::Sign;
     for (char16_t c : kConsonantLetters) classes_.ascii[c] |= ScanClasses::Consonant;
+    classes_.ascii[kJoiner] |= ScanClasses::Joiner;
+    // A character the marking escapes (see InputMarks.h) is copied as it stands.
+    classes_.escape = kLiteralMarker;
     for (char16_t c = 0; c < 128; ++c) {
         if (inList(VowelList_, c)) classes_.ascii[c] |= ScanClasses::Vowel;
         if (inList(PhalaList_, c)) classes_.ascii[c] |= ScanClasses::Phala;
@@ -93,7 +95,6 @@ void clsOriya::init() {
     // In Unicode every character the user typed shows: one that is no letter of the scheme
     // closes the cluster before it instead of vanishing into it.
     unicodeClasses_.othersEndClusters = true;
-    unicodeClasses_.escape = kLiteralMarker;
     unicodeForms_.build(index_, UnicodeValues_, classes_);
 }
 
@@ -130,8 +131,27 @@ void clsOriya::appendDecomposition(std::u16string_view key, GlyphString& out) co
     }
 }
 
+void clsOriya::appendClusterDecomposition(std::u16string_view key, GlyphString& out) const {
+    const std::size_t start = out.size();
+    bool afterVirama = false;  // the explicit virama "#" just wrote the hasanta
+    for (char16_t c : key) {
+        if (c == kJoiner) continue;  // keeps letters apart, as the hasanta between them does
+        if (c == u'#') {
+            // The explicit virama is the hasanta between its letters, written once.
+            if (out.size() == start || out.back() != kHasanta) out.push_back(kHasanta);
+            afterVirama = true;
+            continue;
+        }
+        const int row = index_.find(std::u16string_view(&c, 1));
+        if (out.size() > start && !afterVirama) out.push_back(kHasanta);
+        afterVirama = false;
+        if (row >= 0) out += GlyphValues_[row];
+    }
+}
+
 std::u16string clsOriya::normalise(std::u16string_view intext) const {
-    std::u16string line(intext);
+    std::u16string line;
+    markInput(intext, line);
     normaliser_.apply(line);
     return line;
 }
@@ -157,9 +177,20 @@ struct clsOriya::LegacySink {
         if (out.size() > 0 && out.data()[out.size() - 1] == kHasanta) out.pop();
         if (c < 128) put(conv.signGlyphs_[c]);  // sign letters are ASCII
     }
-    [[gnu::always_inline]] void copy(char16_t c) { out.put(c); }
+    [[gnu::always_inline]] void copy(char16_t c) {
+        if (literalNext) {  // an escaped character is written as it stands
+            literalNext = false;
+            out.put(c);
+        } else if (c == kLiteralMarker) {
+            literalNext = true;
+        } else {
+            out.put(c == kTypedWordEnd ? kWordEndMarker : c);
+        }
+    }
+    bool literalNext = false;
     UnitWriter& writer() { return out; }
-    static constexpr bool needsContext() { return false; }
+    bool needsContext() const { return literalNext; }
+    static constexpr bool viramaTaken() { return true; }
     void appendPhalas(const ScannedCluster& cl) {
         for (char16_t p : cl.phalas.view()) put(conv.phalaGlyphs_[p]);
     }
@@ -169,7 +200,7 @@ struct clsOriya::LegacySink {
             put(conv.rowGlyphs_[static_cast<std::size_t>(cl.row)]);
         } else if (cl.letters.size() >= 2) {
             scratch.clear();
-            conv.appendDecomposition(cl.letters.view(), scratch);
+            conv.appendClusterDecomposition(cl.letters.view(), scratch);
             out.put(scratch);
         }
     }
@@ -215,7 +246,8 @@ struct clsOriya::LegacySink {
     }
     void finalCluster(const ScannedCluster& cl) {
         appendCluster(cl);
-        put(conv.hasanta_);
+        // A cluster closed by the explicit virama has its hasanta already.
+        if (cl.letters[cl.letters.size() - 1] != u'#') put(conv.hasanta_);
     }
 };
 
@@ -309,27 +341,6 @@ struct WidenedBytes {
     }
 };
 
-// Whether the text holds a colon (lines are short and seldom hold one).
-bool holdsColon(std::u16string_view text) {
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    const __m128i colon = _mm_set1_epi16(static_cast<short>(u':'));
-    auto holds = [&](std::size_t at) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
-        return _mm_movemask_epi8(_mm_cmpeq_epi16(x, colon)) != 0;
-    };
-    for (; i + 8 <= text.size(); i += 8) {
-        if (holds(i)) return true;
-    }
-    // The last few characters as the last eight, again in part.
-    if (i < text.size() && text.size() >= 8) return holds(text.size() - 8);
-#endif
-    for (; i < text.size(); ++i) {
-        if (text[i] == u':') return true;
-    }
-    return false;
-}
-
 // Scans the normaliser's bytes (a zero after them) into a renderer.
 template <class Sink>
 void scanBytes(const SimpleEvents& events, const ScanClasses& classes, const KeyIndex& keys,
@@ -372,9 +383,8 @@ void clsOriya::convertLine(Rendering rendering, std::u16string_view intext, Sink
     const Normaliser& normaliser = unicode ? unicodeNormaliser_ : normaliser_;
     const ScanClasses& classes = unicode ? unicodeClasses_ : classes_;
 
-    // Marking changes only a colon or a character outside ASCII, which the ASCII path refuses:
-    // a line without a colon goes to it as it stands.
-    const bool marked = unicode && holdsColon(intext);
+    // A line with nothing to mark (see InputMarks.h) goes to the normalisation as it stands.
+    const bool marked = needsMarking(intext);
     // The renderers scan the normaliser's bytes where they lie. A listener (a ShowHelp one, or
     // one watching the events) might convert in turn and so overwrite them: for those the
     // bytes are copied out first.
@@ -391,16 +401,13 @@ void clsOriya::convertLine(Rendering rendering, std::u16string_view intext, Sink
     std::u16string& line = scratch.text();
     std::u16string_view input = intext;
     if (marked) {
-        markUnicodeInput(intext, line);
+        markInput(intext, line);
         input = line;
         ascii = normaliser.applyToAscii(input);
         if (ascii && direct) {
             scanBytes(simpleEvents(rendering), classes, index_, *ascii, normaliser, sink);
             return;
         }
-    } else if (!ascii && unicode) {
-        markUnicodeInput(intext, line);
-        input = line;
     }
     if (ascii) {
         // Plain widening, which the compiler vectorises; the few bytes that stand for
@@ -441,6 +448,23 @@ void clsOriya::romanToOdia(std::u16string_view intext, GlyphString& out) const {
     // Nothing to convert (an empty document, a blank line), and no tables to build for it.
     if (intext.empty()) return;
     try {
+        if (holdsBrace(intext)) {
+            // Each piece of Odia on its own, so that nothing written as typed counts as Odia
+            // before or after it; Latin as its Windows-1252 codes.
+            GlyphString piece;
+            forEachRun(
+                intext, [&](std::u16string_view odia) {
+                    romanToOdia(odia, piece);
+                    out += piece;
+                },
+                [&](std::u16string_view latin) {
+                    for (char16_t c : latin) {
+                        const int code = charToCp1252(c);
+                        out.push_back(code >= 0 ? static_cast<char16_t>(code) : c);
+                    }
+                });
+            return;
+        }
         LegacySink sink(*this, out, intext.size() + intext.size() / 2);
         convertLine(Rendering::Legacy, intext, sink, listeners_.empty() ? nullptr : &helpFn_);
         sink.finish();
@@ -453,6 +477,16 @@ void clsOriya::romanToUnicode(std::u16string_view intext, std::u16string& out) c
     out.clear();
     if (intext.empty()) return;
     try {
+        if (holdsBrace(intext)) {
+            std::u16string piece;
+            forEachRun(
+                intext, [&](std::u16string_view odia) {
+                    romanToUnicode(odia, piece);
+                    out += piece;
+                },
+                [&](std::u16string_view latin) { out += latin; });
+            return;
+        }
         UnicodeSink sink(unicodeForms_, out, odiaDigits_, intext.size() + intext.size() / 2);
         convertLine(Rendering::Unicode, intext, sink, nullptr);
         sink.finish();
@@ -463,6 +497,14 @@ void clsOriya::romanToUnicode(std::u16string_view intext, std::u16string& out) c
 
 void clsOriya::scanEvents(Rendering rendering, std::u16string_view intext,
                           ScanListener& listener) const {
+    if (holdsBrace(intext)) {
+        forEachRun(
+            intext, [&](std::u16string_view odia) { scanEvents(rendering, odia, listener); },
+            [&](std::u16string_view latin) {
+                for (char16_t c : latin) listener.copy(c);
+            });
+        return;
+    }
     ListenerSink sink(listener);
     convertLine(rendering, intext, sink, nullptr);
 }

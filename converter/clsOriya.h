@@ -97,6 +97,9 @@ private:
     // What each rendering writes for the events a few characters decide (built when first needed).
     const SimpleEvents& simpleEvents(Rendering rendering) const;
     void appendDecomposition(std::u16string_view key, GlyphString& out) const;
+    // The same for a cluster the scan gathered: "_" writes nothing, and the explicit virama
+    // "#" is the one hasanta between the letters around it.
+    void appendClusterDecomposition(std::u16string_view key, GlyphString& out) const;
     void raiseShowHelp(const std::u16string& sChar) const;
 
     std::vector<std::u16string> GlyphKeys_;

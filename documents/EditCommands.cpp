@@ -93,6 +93,9 @@ void InsertTimeDate(frmNotePad& window) {
 
 QString TimeDateText(const QDateTime& when) {
     const QLocale locale = QLocale::system();
-    return locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           locale.toString(when.time(), QLocale::LongFormat);
+    QString text = locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+                   locale.toString(when.time(), QLocale::LongFormat);
+    // In braces, so that the Odia shows it as typed (a doubled brace is a brace of the text).
+    text.replace(QLatin1Char('{'), QStringLiteral("{{")).replace(QLatin1Char('}'), QStringLiteral("}}"));
+    return QLatin1Char('{') + text + QLatin1Char('}');
 }

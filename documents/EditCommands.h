@@ -36,5 +36,6 @@ void SelectAll(frmNotePad* activeDocument);
 
 // Time/Date replaces the selection of the window's own input pane, whichever pane has the focus.
 void InsertTimeDate(frmNotePad& window);
-// The text inserted: the locale's short date and long time with a space between them.
+// The text inserted: the locale's short date and long time with a space between them, in
+// braces, so that both renderings write it as typed rather than as Odia letters.
 QString TimeDateText(const QDateTime& when);

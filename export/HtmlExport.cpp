@@ -1,5 +1,6 @@
 #include "HtmlExport.h"
 
+#include "LatinRuns.h"
 #include "UnicodeTextExport.h"
 
 QString escapeHtml(const QString& text) {
@@ -49,12 +50,23 @@ QString htmlHead(const HtmlPageStyle& style) {
                 .arg(style.fontPointSize);
     // pre-wrap keeps runs of spaces and tabs as they were typed; an empty line keeps its height.
     head += QStringLiteral("p { margin: 0 0 0.25em; white-space: pre-wrap; }\n");
+    // Latin text typed in braces: the Odia font has no Latin letters.
+    head += QStringLiteral(".latin { font-family: %1, serif; }\n").arg(cssString(QString::fromUtf16(kLatinFontFamily)));
     head += QStringLiteral("</style>\n</head>\n<body>\n");
     return head;
 }
 
 QString htmlParagraph(const QString& line) {
-    return line.isEmpty() ? QStringLiteral("<p><br></p>\n") : QStringLiteral("<p>%1</p>\n").arg(escapeHtml(line));
+    if (line.isEmpty()) return QStringLiteral("<p><br></p>\n");
+    QString out = QStringLiteral("<p>");
+    qsizetype done = 0;
+    for (const LatinRun& run : latinRuns(line)) {
+        out += escapeHtml(line.mid(done, run.start - done));
+        out += QStringLiteral("<span class=\"latin\" lang=\"en\">") + escapeHtml(line.mid(run.start, run.length)) +
+               QStringLiteral("</span>");
+        done = run.start + run.length;
+    }
+    return out + escapeHtml(line.mid(done)) + QStringLiteral("</p>\n");
 }
 
 QString htmlTail() { return QStringLiteral("</body>\n</html>\n"); }

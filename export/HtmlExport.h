@@ -1,5 +1,6 @@
 // The Odia as a web page: a complete HTML document in UTF-8, marked as Odia (lang="or"), one
-// paragraph per line of the document, shown in the named font.
+// paragraph per line of the document, shown in the named font; Latin runs (LatinRuns.h) are
+// spans in a Latin font.
 #pragma once
 
 #include <QByteArray>

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GlyphOnlyFont.h"
+#include "LatinRuns.h"
 #include "UnicodeTextExport.h"
 
 namespace {
@@ -30,10 +31,18 @@ const QRawFont* fontFor(const std::vector<QRawFont>& fonts, char32_t codePoint) 
     return nullptr;
 }
 
+// The fonts of a line's text layer: the shaped line's fonts, and the same with the Latin font
+// first, for the characters of Latin runs (the Odia font's fallback may cover them too).
+struct TextLayerFonts {
+    std::vector<QRawFont> odia;
+    std::vector<QRawFont> latin;
+};
+
 // One word of the text layer: its characters, each the font's own glyph for it, in logical
-// order, squeezed or stretched to the width the shaped word takes between x0 and x1.
-void paintTextLayerWord(QPainter& painter, QStringView word, const std::vector<QRawFont>& fonts,
-                        QPointF baseline, qreal x0, qreal x1) {
+// order, squeezed or stretched to the width the shaped word takes between x0 and x1. `latin`
+// says which characters of the word belong to a Latin run.
+void paintTextLayerWord(QPainter& painter, QStringView word, const std::vector<bool>& latin,
+                        const TextLayerFonts& fonts, QPointF baseline, qreal x0, qreal x1) {
     struct Glyph {
         const QRawFont* font;
         quint32 index;
@@ -41,8 +50,14 @@ void paintTextLayerWord(QPainter& painter, QStringView word, const std::vector<Q
     };
     std::vector<Glyph> glyphs;
     qreal natural = 0;
-    for (const uint cp : word.toUcs4()) {
-        const QRawFont* font = fontFor(fonts, cp);
+    for (qsizetype k = 0; k < word.size(); ++k) {
+        char32_t cp = word[k].unicode();
+        const bool inLatin = latin[static_cast<std::size_t>(k)];
+        if (word[k].isHighSurrogate() && k + 1 < word.size() && word[k + 1].isLowSurrogate()) {
+            cp = QChar::surrogateToUcs4(word[k], word[k + 1]);
+            ++k;
+        }
+        const QRawFont* font = fontFor(inLatin ? fonts.latin : fonts.odia, cp);
         if (!font) continue;
         const QList<quint32> index =
             font->glyphIndexesForString(QString::fromUcs4(reinterpret_cast<const char32_t*>(&cp), 1));
@@ -80,8 +95,8 @@ void paintTextLayerWord(QPainter& painter, QStringView word, const std::vector<Q
 // The text layer of one wrapped line, word by word over the words' shaped extents, so that the
 // gaps between words are where the reader sees them. White space itself carries no glyph: text
 // extraction finds word breaks from the gaps.
-void paintTextLayer(QPainter& painter, const QString& text, const QTextLine& line,
-                    const std::vector<QRawFont>& fonts, QPointF offset) {
+void paintTextLayer(QPainter& painter, const QString& text, const std::vector<bool>& latin,
+                    const QTextLine& line, const TextLayerFonts& fonts, QPointF offset) {
     const QPointF baseline = offset + QPointF(0, line.y() + line.ascent());
     const int end = line.textStart() + line.textLength();
     int i = line.textStart();
@@ -92,8 +107,9 @@ void paintTextLayer(QPainter& painter, const QString& text, const QTextLine& lin
         }
         int j = i;
         while (j < end && !text[j].isSpace()) ++j;
-        paintTextLayerWord(painter, QStringView(text).mid(i, j - i), fonts, baseline, line.cursorToX(i),
-                           line.cursorToX(j));
+        const std::vector<bool> wordLatin(latin.begin() + i, latin.begin() + j);
+        paintTextLayerWord(painter, QStringView(text).mid(i, j - i), wordLatin, fonts, baseline,
+                           line.cursorToX(i), line.cursorToX(j));
         i = j;
     }
 }
@@ -119,15 +135,40 @@ void paintGlyphs(QPainter& painter, QTextLayout& layout, const QTextLine& line, 
     if (!outlines.isEmpty()) painter.fillPath(outlines, Qt::black);
 }
 
-std::vector<QRawFont> fontsOf(QTextLayout& layout) {
-    std::vector<QRawFont> fonts;
+TextLayerFonts fontsOf(QTextLayout& layout, const QString& latinFamily) {
+    TextLayerFonts fonts;
     for (const QGlyphRun& run : layout.glyphRuns()) {
         const QRawFont font = run.rawFont();
         bool known = false;
-        for (const QRawFont& f : fonts) known = known || f == font;
-        if (!known) fonts.push_back(font);
+        for (const QRawFont& f : fonts.odia) known = known || f == font;
+        if (known) continue;
+        fonts.odia.push_back(font);
+        if (font.familyName() == latinFamily) fonts.latin.insert(fonts.latin.begin(), font);
+        else fonts.latin.push_back(font);
     }
     return fonts;
+}
+
+// Latin runs set in the Latin font; the rest of the line keeps the page's font.
+QList<QTextLayout::FormatRange> latinFormats(const QString& text, const QString& latinFamily) {
+    QList<QTextLayout::FormatRange> formats;
+    for (const LatinRun& run : latinRuns(text)) {
+        QTextLayout::FormatRange range;
+        range.start = static_cast<int>(run.start);
+        range.length = static_cast<int>(run.length);
+        range.format.setFontFamilies({latinFamily});
+        formats.append(range);
+    }
+    return formats;
+}
+
+// For each character of a line, whether it lies in a Latin run.
+std::vector<bool> latinCharacters(const QString& text) {
+    std::vector<bool> latin(static_cast<std::size_t>(text.size()), false);
+    for (const LatinRun& run : latinRuns(text)) {
+        std::fill_n(latin.begin() + run.start, run.length, true);
+    }
+    return latin;
 }
 
 }  // namespace
@@ -164,12 +205,14 @@ int paintOdiaPages(QPagedPaintDevice& device, const QStringList& lines, const Od
                          Qt::AlignHCenter | Qt::AlignBottom, QString::number(page));
     };
 
+    const QString latinFamily = QString::fromUtf16(kLatinFontFamily);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     qreal y = 0;
     for (const QString& text : terminatedLines(lines)) {
         QTextLayout layout(text, style.font, &device);
         layout.setTextOption(option);
+        layout.setFormats(latinFormats(text, latinFamily));
         layout.setCacheEnabled(true);
         layout.beginLayout();
         qreal height = 0;
@@ -179,7 +222,8 @@ int paintOdiaPages(QPagedPaintDevice& device, const QStringList& lines, const Od
             height += line.height();
         }
         layout.endLayout();
-        const std::vector<QRawFont> fonts = style.textLayer ? fontsOf(layout) : std::vector<QRawFont>{};
+        const TextLayerFonts fonts = style.textLayer ? fontsOf(layout, latinFamily) : TextLayerFonts{};
+        const std::vector<bool> latin = style.textLayer ? latinCharacters(text) : std::vector<bool>{};
         qreal lineHeight = 0;
         for (int n = 0; n < layout.lineCount(); ++n) {
             const QTextLine line = layout.lineAt(n);
@@ -198,7 +242,7 @@ int paintOdiaPages(QPagedPaintDevice& device, const QStringList& lines, const Od
             paintGlyphs(painter, layout, line, offset, twins);
             if (style.textLayer) {
                 painter.setPen(QColor(0, 0, 0, 0));
-                paintTextLayer(painter, text, line, fonts, offset);
+                paintTextLayer(painter, text, latin, line, fonts, offset);
             }
             y += line.height();
         }

@@ -1,5 +1,6 @@
 // Pages of Odia text, as the PDF export and the print-out lay them out: the document's lines as
-// paragraphs, wrapped at word boundaries, in the given font, with the page number at the foot.
+// paragraphs, wrapped at word boundaries, in the given font (Latin runs in the Latin font of
+// LatinRuns.h), with the page number at the foot.
 //
 // A PDF maps every drawn glyph back to at most one character, which loses conjuncts and puts
 // prebase vowel signs first. So the shaped glyphs are drawn in a twin of their font that maps to

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "InputMarks.h"
 #include "Normalisation.h"
 #include "ScanTrace.h"
 #include "Windows1252.h"
@@ -27,6 +28,9 @@ bool isOdiaConsonant(char16_t c) {
 int consonantCount(std::u16string_view form) {
     return static_cast<int>(std::count_if(form.begin(), form.end(), isOdiaConsonant));
 }
+
+// The character the scan reads as "keep the letters on either side apart"; it writes nothing.
+constexpr char16_t kJoiner = u'_';
 
 bool isAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
@@ -76,6 +80,9 @@ private:
     void addPhalasAndReph();
     void addSpellings();
     void addConventions();
+    // Punctuation that ends a word, and the colon, shown with a consonant that takes its "a".
+    void addWordEnds(const Text& consonant, const Text& noVowel);
+    void addLatinRuns();
 
     const clsOriya& conv_;
     std::span<const NormalisationStep> steps_;
@@ -208,17 +215,17 @@ void KeyMapBuilder::addLetters() {
         for (std::size_t i = 1; i < typed.size(); ++i) e.alsoKeys.push_back(typed[i] + suffix);
         e.tableKeys = {key};
         if (group == KeyMapGroup::Consonants && key.size() == 1 && !sign) consonants_.push_back(key);
-        if (typed.empty()) {
-            e.note = u"this row of the table is not used: typed, " + e.keys + u" is read as " +
-                     conv_.normalise(e.keys);
-        } else if (!sign) {
+        if (!sign) {
+            // Keys the scan reads otherwise than as this row: say what the reader gets instead.
             const auto events = scan(e.keys);
-            const bool usesRow = events.size() == 1 && events[0].kind == ScanEvent::Syllable &&
-                                 events[0].letters == key && events[0].phalas.empty() && !events[0].reph;
-            if (!usesRow) {
-                e.note = events.size() == 1 && events[0].reph
-                             ? u"this row of the table is not used: an r that starts a cluster is the reph"
-                             : u"this row of the table is not used";
+            const bool usesRow = !typed.empty() && events.size() == 1 &&
+                                 events[0].kind == ScanEvent::Syllable && events[0].letters == key &&
+                                 events[0].phalas.empty() && !events[0].reph;
+            if (!usesRow && events.size() == 1 && events[0].reph) {
+                e.note = u"an r that starts a cluster is the reph, written above the next letter";
+            } else if (!usesRow) {
+                e.note = u"read as " + conv_.normalise(e.keys) + u"; the legacy codes write it with the hasanta: " +
+                         legacyHex(e.legacy);
             }
         }
         if (group == KeyMapGroup::Signs) signKeys.push_back(key);
@@ -234,6 +241,11 @@ void KeyMapBuilder::addLetters() {
         if (hasKey(u"hasanta") && glyphs_.at(u"hasanta") == glyph) {
             e.tableKeys.push_back(u"hasanta");
             e.note = u"the hasanta: a consonant without its vowel";
+        }
+        // Inside a word the colon is this sign too (after a word it is the colon).
+        const Text inside = exampleConsonant_ + u"a:" + exampleConsonant_ + u"a";
+        if (conv_.romanToUnicode(inside) == conv_.romanToUnicode(e.exampleKeys + exampleConsonant_ + u"a")) {
+            e.note = u"\":\" inside a word is this sign too: " + inside + u" gives " + conv_.romanToUnicode(inside);
         }
     }
 }
@@ -277,9 +289,8 @@ void KeyMapBuilder::addPhalasAndReph() {
             }
             if (!found) {
                 e = entry(KeyMapGroup::PhalasAndReph, exampleConsonant_ + p + u"a");
-                e.note = std::find(phalaLetters_.begin(), phalaLetters_.end(), p[0]) == phalaLetters_.end()
-                             ? p + u" after a consonant joins the cluster as a letter: this subjoined form is not used"
-                             : Text(u"this subjoined form is not used");
+                e.note = p + u" after a consonant joins the cluster as a letter, written with the hasanta: " +
+                         legacyHex(e.legacy);
             }
             e.tableKeys = {key};
             out_.push_back(std::move(e));
@@ -358,22 +369,34 @@ void KeyMapBuilder::addConventions() {
         const auto first = std::find_if(consonants_.begin(), consonants_.end(),
                                         [&](const Text& c) { return with.count(c[0]); });
         if (first == consonants_.end()) continue;
-        const Text name = sep == u' ' ? Text(u"a space") : u"\"" + Text(1, sep) + u"\"";
-        KeyMapEntry e = entry(KeyMapGroup::Conventions, *first + Text(1, sep) + *first);
-        e.note = u"a consonant before " + name + u" takes the vowel a; at the end of the line it keeps its " +
-                 (hasKey(u"hasanta") ? forms_.at(u"hasanta") : Text());
         std::vector<Text> without;
         for (const Text& c : consonants_) {
             if (!with.count(c[0])) without.push_back(c);
         }
-        if (!without.empty()) e.note += u". No a is added after " + joined(without, u", ") + u": type it";
+        const Text noVowel = without.empty() ? Text() : u". No a is added after " + joined(without, u", ") + u": type it";
+        if (sep == kWordEndMarker) {
+            // The marker stands for the punctuation that ends a word; the row shows one of them.
+            addWordEnds(*first, noVowel);
+            continue;
+        }
+        const Text name = sep == u' ' ? Text(u"a space") : u"\"" + Text(1, sep) + u"\"";
+        KeyMapEntry e = entry(KeyMapGroup::Conventions, *first + Text(1, sep) + *first);
+        e.note = u"a consonant before " + name + u" takes the vowel a; at the end of the line it keeps its " +
+                 (hasKey(u"hasanta") ? forms_.at(u"hasanta") : Text()) + noVowel;
         out_.push_back(std::move(e));
     }
-    // Characters the normalisation removes: a separator when it keeps letters apart that a
-    // later rewrite would read together.
+    // Characters that write nothing: the joiner the scan reads, and those the normalisation
+    // removes (not the marks it writes for itself, which cannot be typed). Each is shown
+    // between letters that a rewrite would otherwise read together.
+    std::vector<std::size_t> removed{steps_.size()};  // steps_.size() stands for the joiner
     for (std::size_t i = 0; i < steps_.size(); ++i) {
         const NormalisationStep& step = steps_[i];
-        if (!step.replace.empty() || step.find.size() != 1) continue;
+        if (step.replace.empty() && step.find.size() == 1 && step.find[0] >= u' ' && step.find[0] != kJoiner) {
+            removed.push_back(i);
+        }
+    }
+    for (std::size_t i : removed) {
+        const Text sep = i < steps_.size() ? Text(steps_[i].find) : Text(1, kJoiner);
         auto isPairRewrite = [](const NormalisationStep& s) {
             return s.find.size() == 2 && isAsciiLetter(s.find[0]) && isAsciiLetter(s.find[1]) &&
                    !s.replace.empty() && !isInherentVowelStep(s);
@@ -387,17 +410,63 @@ void KeyMapBuilder::addConventions() {
         }
         if (!pair) continue;
         const Text together = Text(pair->find) + u"a";
-        const Text apart = Text(1, pair->find[0]) + Text(step.find) + Text(1, pair->find[1]) + u"a";
+        const Text apart = Text(1, pair->find[0]) + sep + Text(1, pair->find[1]) + u"a";
         KeyMapEntry e = entry(KeyMapGroup::Conventions, apart);
-        const Text sep(step.find);
         if (e.odia != conv_.romanToUnicode(together)) {
             e.note = sep + u" keeps letters apart and is not written: " + together + u" gives " +
                      conv_.romanToUnicode(together);
+            // A conjunct row typed apart shows that it holds between any two letters.
+            for (const KeyMapEntry& c : out_) {
+                if (c.group != KeyMapGroup::Conjuncts || c.keys.size() != 3 || !c.note.empty()) continue;
+                const Text split = c.keys.substr(0, 1) + sep + c.keys.substr(1);
+                const Text odia = conv_.romanToUnicode(split);
+                if (odia == c.odia) continue;
+                e.exampleKeys = split;
+                e.exampleOdia = odia;
+                e.note += u", " + c.keys + u" gives " + c.odia;
+                break;
+            }
         } else {
             e.note = sep + u" is left out: " + apart + u" gives the same as " + together;
         }
         out_.push_back(std::move(e));
     }
+    addLatinRuns();
+}
+
+void KeyMapBuilder::addWordEnds(const Text& consonant, const Text& noVowel) {
+    Text marks;
+    for (char16_t c : kWordEndPunctuation) marks += Text(1, c) + u" ";
+    KeyMapEntry e = entry(KeyMapGroup::Conventions, consonant + Text(1, kWordEndPunctuation[0]) + u" " + consonant);
+    e.note = u"punctuation ends a word as a space does: a consonant before " + marks +
+             u"or the colon takes the vowel a (when no letter follows)" + noVowel;
+    out_.push_back(std::move(e));
+
+    // The colon: after a word it is the colon, inside a word the visarga.
+    const Text word = consonant + u"a";
+    const Text after = word + u":";
+    const Text inside = word + u":" + word;
+    const Text odiaAfter = conv_.romanToUnicode(after);
+    const Text odiaInside = conv_.romanToUnicode(inside);
+    if (odiaAfter.empty() || odiaAfter.back() != u':' || odiaInside.find(u':') != Text::npos) return;
+    KeyMapEntry colon = entry(KeyMapGroup::Conventions, after);
+    colon.exampleKeys = inside;
+    colon.exampleOdia = odiaInside;
+    colon.note = u": after a word, before a space, the line end, punctuation or a digit, is the colon; "
+                 u"inside a word it is the visarga, as H is: " + inside + u" gives " + odiaInside;
+    out_.push_back(std::move(colon));
+}
+
+void KeyMapBuilder::addLatinRuns() {
+    const Text latin = u"Skill Odisha";
+    const Text keys = u"{" + latin + u"}";
+    KeyMapEntry e = entry(KeyMapGroup::Conventions, keys);
+    if (e.odia != latin) return;
+    e.exampleKeys = u"{{" + consonants_.front() + u"a}}";
+    e.exampleOdia = conv_.romanToUnicode(e.exampleKeys);
+    e.note = u"text between { and } is written as typed (English words, names, addresses); "
+             u"{{ and }} write a brace";
+    out_.push_back(std::move(e));
 }
 
 std::vector<KeyMapEntry> KeyMapBuilder::build() {

@@ -38,8 +38,9 @@ std::string shellQuoted(const std::string& s) {
     return q + "'";
 }
 
+// A bad command line: the one-line error and where to find the usage, not the whole usage.
 std::string usageAfter(const std::string& message) {
-    return "tamberlo-convert: " + message + "\n" + tamberlo::cli::usageText();
+    return "tamberlo-convert: " + message + "\nTry 'tamberlo-convert --help' for more information.\n";
 }
 
 class ConvertProgramTest : public ::testing::Test {

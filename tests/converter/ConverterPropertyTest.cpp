@@ -57,8 +57,9 @@ TEST(ConverterProperties, LinesWithoutLettersAreCopiedCodeForCode) {
         std::u16string line;
         const int len = static_cast<int>(rng() % 30);
         for (int k = 0; k < len; ++k) line.push_back(others[rng() % others.size()]);
-        const auto normalised = conv.normalise(line);
+        auto normalised = conv.normalise(line);
         if (!holdsNoLetter(normalised)) continue;  // "Z" becomes the letter "j"
+        std::erase(normalised, u'_');  // keeps letters apart, and writes nothing
         ++checked;
         ASSERT_EQ(conv.romanToOdia(line), normalised) << narrow(line);
     }
@@ -67,7 +68,8 @@ TEST(ConverterProperties, LinesWithoutLettersAreCopiedCodeForCode) {
     std::mt19937 rng2(5);
     for (int n = 0; n < 20000; ++n) {
         const auto line = randomLine(rng2);
-        const auto normalised = conv.normalise(line);
+        auto normalised = conv.normalise(line);
+        std::erase(normalised, u'_');
         if (holdsNoLetter(normalised)) {
             ASSERT_EQ(conv.romanToOdia(line), normalised);
         }

@@ -10,7 +10,7 @@ using tamberlo::Normaliser;
 
 namespace {
 
-// The Unicode rendering normalises as the legacy one does, except in steps 88 to 91.
+// The Unicode rendering normalises as the legacy one does, except in steps 113 to 116.
 TEST(FlapLetterSteps, DifferFromTheLegacyStepsOnlyInTheFlapSteps) {
     const auto& legacy = tamberlo::kNormalisationSteps;
     const auto unicode = tamberlo::unicodeNormalisationSteps();
@@ -18,19 +18,19 @@ TEST(FlapLetterSteps, DifferFromTheLegacyStepsOnlyInTheFlapSteps) {
     for (std::size_t i = 0; i < legacy.size(); ++i) {
         EXPECT_EQ(unicode[i].find, legacy[i].find) << "step " << i + 1;
         EXPECT_EQ(unicode[i].when, legacy[i].when) << "step " << i + 1;
-        if (i < 87 || i > 90) {
+        if (i < 112 || i > 115) {
             EXPECT_EQ(unicode[i].replace, legacy[i].replace) << "step " << i + 1;
         }
     }
     const std::u16string da(1, tamberlo::kFlapDaMarker), dha(1, tamberlo::kFlapDhaMarker);
-    EXPECT_EQ(unicode[87].find, u".Dh");
-    EXPECT_EQ(unicode[87].replace, dha);
-    EXPECT_EQ(unicode[88].find, u".D");
-    EXPECT_EQ(unicode[88].replace, da);
-    EXPECT_EQ(unicode[89].find, u"Dh.");
-    EXPECT_EQ(unicode[89].replace, dha);
-    EXPECT_EQ(unicode[90].find, u"D.");
-    EXPECT_EQ(unicode[90].replace, da);
+    EXPECT_EQ(unicode[112].find, u".Dh");
+    EXPECT_EQ(unicode[112].replace, dha);
+    EXPECT_EQ(unicode[113].find, u".D");
+    EXPECT_EQ(unicode[113].replace, da);
+    EXPECT_EQ(unicode[114].find, u"Dh.");
+    EXPECT_EQ(unicode[114].replace, dha);
+    EXPECT_EQ(unicode[115].find, u"D.");
+    EXPECT_EQ(unicode[115].replace, da);
 }
 
 TEST(FlapLetterSteps, NormaliseFlapsToTheirMarkers) {

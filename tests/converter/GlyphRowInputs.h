@@ -8,10 +8,12 @@ namespace {
 
 // Every key of the table, the input that reaches its row (the key as it stands after
 // normalisation), and the Unicode rendering. Keys that normalisation would rewrite are typed
-// the way that leaves them ("chh" for "ch", "_" to keep "p" and "h" apart); named rows are
+// the way that leaves them ("chh" for "ch"); named rows are
 // reached through a consonant; digits through a decomposition, as the scan copies them
 // otherwise. The "pphala" row is never used, "p" not being a phala letter: "kpa" decomposes
-// to the same text. "rN" is read as a reph, which spells it the same way.
+// to the same text. "rN" is read as a reph, which spells it the same way. "mph" and "lph" are
+// typed "mpha" and "lpha", whose letters "mP" and "lP" spell the same Odia ("_" keeps letters
+// apart, so "mp_ha" is ମ୍ପ୍ହ).
 struct RowCase {
     const char* key;
     std::u16string input;
@@ -132,7 +134,7 @@ inline const RowCase kRows[] = {
     {"Bphala", u"kBa", u"କ୍ଭ"},
     {"nj", u"nja", u"ଞ୍ଜ"},
     {"nch", u"nchha", u"ଞ୍ଛ"},
-    {"mph", u"mp_ha", u"ମ୍ଫ"},
+    {"mph", u"mpha", u"ମ୍ଫ"},
     {"chh", u"chhha", u"ଚ୍ଛ"},
     {"TT", u"TTa", u"ଟ୍ଟ"},
     {"nc", u"nca", u"ଞ୍ଚ"},
@@ -156,7 +158,7 @@ inline const RowCase kRows[] = {
     {"Lp", u"Lpa", u"ଳ୍ପ"},
     {"nT", u"nTa", u"ଣ୍ଟ"},
     {"DD", u"DDa", u"ଡ୍ଡ"},
-    {"lph", u"lp_ha", u"ଲ୍ଫ"},
+    {"lph", u"lpha", u"ଲ୍ଫ"},
     {"sp", u"spa", u"ସ୍ପ"},
     {"sP", u"sPa", u"ସ୍ଫ"},
     {"ks", u"ksa", u"କ୍ସ"},

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "FlapLetters.h"
+#include "InputMarks.h"
 #include "Normalisation.h"
 #include "TestCodes.h"
 #include "clsOriya.h"
@@ -56,8 +57,11 @@ TEST(Normalisation, RewritesAsTheTableSays) {
         {"fa Fa", "Pa Pa"},
         {"~Nka ~NGa", "nka nGa"},
         {"RRi Ri", "R R"},
-        {"v V W _", "ba b w "},  // "v " takes its vowel before "v" becomes "b"
-        {"Sha.ya:", "SaYaH"},
+        {"v V W _", "ba b w _"},  // "v " takes its vowel before "v" becomes "b"; "_" stays
+        {"Sha.ya:", "SaYa:"},     // a colon at the end of a word is the colon
+        {"du:kha", "duHKa"},      // inside a word, the visarga
+        {"desh. grAm, ka:", "desha. grAma, ka:"},  // punctuation ends a word as a space does
+        {"paD. paDh.", "pax paZ"},  // but "D." and "Dh." are the flapped letters
         {"Om OM AUM Aum", "* * * *"},
         {".n.h.N", "MHC"},
     };
@@ -68,16 +72,23 @@ TEST(Normalisation, RewritesAsTheTableSays) {
     }
 }
 
-TEST(Normalisation, HasNinetySixStepsInThreeGroups) {
+TEST(Normalisation, HasOneHundredTwentyStepsInFourGroups) {
     const auto& steps = tamberlo::kNormalisationSteps;
+    ASSERT_EQ(steps.size(), 120u);
     int withBar = 0;
     for (const auto& s : steps) withBar += s.when == tamberlo::NormalisationStep::LineHasBar;
     EXPECT_EQ(withBar, 24);
     EXPECT_EQ(steps[0].find, u".n");
     EXPECT_EQ(steps[24].find, u"b ");
-    EXPECT_EQ(steps[49].find, u"b|");
-    EXPECT_EQ(steps[73].find, u"aa");
-    EXPECT_EQ(steps[95].find, u"_");
+    // Before the end of a word, as before a space (the same letters, in the same order).
+    for (std::size_t k = 0; k < 25; ++k) {
+        EXPECT_EQ(steps[49 + k].find.substr(0, 1), steps[24 + k].find.substr(0, 1));
+        EXPECT_EQ(steps[49 + k].find.substr(1), std::u16string_view(&tamberlo::kWordEndMarker, 1));
+    }
+    EXPECT_EQ(steps[74].find, u"b|");
+    EXPECT_EQ(steps[98].find, u"aa");
+    EXPECT_EQ(steps[119].find, std::u16string_view(&tamberlo::kWordEndMarker, 1));
+    EXPECT_EQ(steps[119].replace, u"");
 }
 
 // Both real step lists compile into an automaton (so the tests below test it, beside the

@@ -6,14 +6,17 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "FlapLetters.h"
+#include "InputMarks.h"
 #include "GlyphString.h"
 #include "KeyIndex.h"
 #include "LineScanner.h"
 #include "Normalisation.h"
 #include "OdiaNormalForm.h"
 #include "UnicodeRendering.h"
+#include "Windows1252.h"
 #include "clsOriya.h"
 
 namespace reference {
@@ -56,12 +59,13 @@ void scan(const tamberlo::clsOriya& conv, bool unicode, std::u16string_view text
     };
     auto isVowel = [&](char16_t c) { return has(letters.vowels, c); };
     auto isPhala = [&](char16_t c) { return has(letters.phalas, c); };
-    auto isLetter = [&](char16_t c) { return isSign(c) || isConsonant(c) || isVowel(c) || isPhala(c); };
+    auto isJoiner = [](char16_t c) { return c == u'_'; };
+    auto isLetter = [&](char16_t c) { return isSign(c) || isConsonant(c) || isVowel(c) || isPhala(c) || isJoiner(c); };
     // A surrogate pair, or in Unicode an escaped input character, is one character of two units.
     auto lengthAt = [&](std::size_t i) -> std::size_t {
         if (i + 1 >= text.size()) return 1;
         if (text[i] >= 0xD800 && text[i] <= 0xDBFF && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) return 2;
-        return unicode && text[i] == tamberlo::kLiteralMarker ? 2 : 1;
+        return text[i] == tamberlo::kLiteralMarker ? 2 : 1;
     };
     auto hasRow = [&](const std::u16string& key) {
         bool found = false;
@@ -71,6 +75,10 @@ void scan(const tamberlo::clsOriya& conv, bool unicode, std::u16string_view text
     std::size_t i = 0;
     while (i < text.size()) {
         const char16_t c = text[i];
+        if (isJoiner(c)) {  // nothing to keep apart outside a cluster
+            ++i;
+            continue;
+        }
         if (isSign(c)) {
             sink.sign(c);
             ++i;
@@ -86,11 +94,13 @@ void scan(const tamberlo::clsOriya& conv, bool unicode, std::u16string_view text
         cl.letters = std::u16string(1, c);
         while (i + 1 < text.size() && !isVowel(text[i + 1])) {
             const char16_t x = text[i + 1];
-            if (!isLetter(x) && (unicode || lengthAt(i + 1) == 2)) break;
+            // After the explicit virama "#" a character of no class ends the cluster in both.
+            const bool afterVirama = !cl.letters.empty() && cl.letters.back() == u'#';
+            if (!isLetter(x) && (unicode || afterVirama || lengthAt(i + 1) == 2)) break;
             if (cl.letters == u"r") {
                 cl.reph = true;
                 cl.letters = std::u16string(1, x);
-            } else if (hasRow(cl.letters + x) || !isPhala(x) || x == u't') {
+            } else if (hasRow(cl.letters + x) || !isPhala(x) || x == u't' || cl.letters.back() == u'_') {
                 cl.letters += x;
             } else {
                 cl.phalas += x;
@@ -121,7 +131,17 @@ struct LegacyRendering {
         if (!out.empty() && out.back() == tamberlo::kHasanta) out.pop_back();
         out += glyph(std::u16string(1, c));
     }
-    void copy(char16_t c) { out.push_back(c); }
+    bool literalNext = false;
+    void copy(char16_t c) {
+        if (literalNext) {
+            literalNext = false;
+            out.push_back(c);
+        } else if (c != tamberlo::kLiteralMarker) {
+            out.push_back(c == tamberlo::kTypedWordEnd ? tamberlo::kWordEndMarker : c);
+        } else {
+            literalNext = true;
+        }
+    }
     void syllable(const tamberlo::Cluster& cl, char16_t vowel) {
         const tamberlo::GlyphString sign = glyph(std::u16string(1, vowel) + u"matra");
         tamberlo::GlyphString phalas;
@@ -129,23 +149,60 @@ struct LegacyRendering {
         const std::size_t placeholder = sign.find(tamberlo::kPlaceholder);
         if (placeholder != tamberlo::GlyphString::npos) {
             for (char16_t g : sign) {
-                if (g == tamberlo::kPlaceholder) out += glyph(cl.letters); else out.push_back(g);
+                if (g == tamberlo::kPlaceholder) out += clusterGlyphs(cl.letters); else out.push_back(g);
             }
             out += phalas;
         } else {
-            out += glyph(cl.letters) + phalas + sign;
+            out += clusterGlyphs(cl.letters) + phalas + sign;
         }
         if (cl.reph) out += glyph(u"ref");
     }
-    void finalCluster(const tamberlo::Cluster& cl) { out += glyph(cl.letters) + glyph(u"hasanta"); }
+    // A cluster's letters: its row, or each letter's glyph joined by the hasanta, "_" writing
+    // nothing and "#" being the one hasanta between its neighbours.
+    tamberlo::GlyphString clusterGlyphs(const std::u16string& letters) const {
+        bool found = false;
+        tamberlo::GlyphString g = conv.getKeyChar(letters, found);
+        if (found || letters.size() < 2) return g;
+        g.clear();
+        bool afterHash = false;
+        for (char16_t c : letters) {
+            if (c == u'_') continue;
+            if (c == u'#') {
+                if (g.empty() || g.back() != tamberlo::kHasanta) g.push_back(tamberlo::kHasanta);
+                afterHash = true;
+                continue;
+            }
+            if (!g.empty() && !afterHash) g.push_back(tamberlo::kHasanta);
+            afterHash = false;
+            g += glyph(std::u16string(1, c));
+        }
+        return g;
+    }
+    void finalCluster(const tamberlo::Cluster& cl) {
+        out += clusterGlyphs(cl.letters);
+        if (cl.letters.back() != u'#') out += glyph(u"hasanta");  // "#" wrote it already
+    }
 };
 
 inline tamberlo::GlyphString romanToOdia(const tamberlo::clsOriya& conv, std::u16string_view input) {
-    std::u16string line(input);
-    normalise(tamberlo::kNormalisationSteps, line);
-    LegacyRendering rendering{conv, {}};
-    scan(conv, false, line, rendering);
-    return rendering.out;
+    tamberlo::GlyphString out;
+    tamberlo::forEachRun(
+        input,
+        [&](std::u16string_view odia) {
+            std::u16string line;
+            tamberlo::markInput(odia, line);
+            normalise(tamberlo::kNormalisationSteps, line);
+            LegacyRendering rendering{conv, {}};
+            scan(conv, false, line, rendering);
+            out += rendering.out;
+        },
+        [&](std::u16string_view latin) {
+            for (char16_t c : latin) {
+                const int code = tamberlo::charToCp1252(c);
+                out.push_back(code >= 0 ? static_cast<char16_t>(code) : c);
+            }
+        });
+    return out;
 }
 
 // The Unicode rendering written plainly, with string appends and the forms looked up by the
@@ -160,7 +217,8 @@ public:
     void sign(char16_t c) {
         const bool vowelOnW = afterW_ && forms_.isVowel(c);
         afterW_ = c == u'w';
-        if (!out.empty() && out.back() == tamberlo::kOdiaVirama) out.pop_back();
+        // A virama typed in Odia stays.
+        if (!out.empty() && out.back() == tamberlo::kOdiaVirama && out.size() != typedViramaEnd_) out.pop_back();
         out += vowelOnW ? forms_.vowelSign(c) : forms_.letter(c);
     }
     void copy(char16_t c) {
@@ -170,13 +228,13 @@ public:
         } else if (c == tamberlo::kLiteralMarker) {
             literalNext_ = true;
             return;
-        } else if (c == tamberlo::kColonMarker) {
-            c = u':';
+        } else if (c == tamberlo::kTypedWordEnd) {
+            c = tamberlo::kWordEndMarker;
         } else if (odiaDigits_ && c >= u'0' && c <= u'9') {
             c = static_cast<char16_t>(u'\u0B66' + (c - u'0'));
         }
         out.push_back(c);
-        if (c >= u'\u0B00' && c <= u'\u0B7F' && !(c >= u'\u0B66' && c <= u'\u0B6F')) copiedOdia_ = true;
+        if (c == tamberlo::kOdiaVirama) typedViramaEnd_ = out.size();
     }
     void syllable(const tamberlo::Cluster& cl, char16_t vowel) {
         afterW_ = false;
@@ -195,20 +253,7 @@ public:
         for (char16_t p : cl.phalas) join(start, forms_.phala(p));
         if (endsInConsonant(start)) out.push_back(tamberlo::kOdiaVirama);
     }
-    void finish() {
-        if (!copiedOdia_) return;
-        tamberlo::decomposeOdia(out);
-        std::u16string kept;
-        for (std::size_t r = 0; r < out.size(); ++r) {
-            if (out[r] == tamberlo::kOdiaVirama && r + 1 < out.size() &&
-                (out[r + 1] == tamberlo::kOdiaVirama || tamberlo::isOdiaVowelSign(out[r + 1]))) {
-                continue;
-            }
-            kept.push_back(out[r]);
-        }
-        out = kept;
-        tamberlo::composeOdia(out);
-    }
+    void finish() {}  // copied Odia stays as it was typed
 
 private:
     static bool isConsonantEnd(char16_t c) {
@@ -238,10 +283,17 @@ private:
             return;
         }
         const std::u16string_view letters = cl.letters;
+        bool apart = false;  // "_" came before this letter: no nasal for it
         for (std::size_t i = 0, length = 1; i < letters.size(); i += length) {
+            if (letters[i] == u'_') {
+                apart = true;
+                length = 1;
+                continue;
+            }
             const std::u16string_view form = forms_.letterAt(letters, i, length);
             if (form.empty()) continue;
-            if (const char16_t nasal = nasalBefore(form.front())) {
+            const bool keptApart = std::exchange(apart, false);
+            if (const char16_t nasal = keptApart ? 0 : nasalBefore(form.front())) {
                 std::size_t at = out.size();
                 if (at > start && out[at - 1] == tamberlo::kOdiaVirama) --at;
                 if (at > start && out[at - 1] == u'\u0B28') out[at - 1] = nasal;
@@ -254,7 +306,7 @@ private:
     bool odiaDigits_;
     bool afterW_ = false;
     bool literalNext_ = false;
-    bool copiedOdia_ = false;
+    std::size_t typedViramaEnd_ = 0;
 };
 
 // The Unicode rendering: the plain normalisation and scan into the plain writer.
@@ -271,13 +323,20 @@ public:
     }
 
     std::u16string romanToUnicode(std::u16string_view input) const {
-        std::u16string line;
-        tamberlo::markUnicodeInput(input, line);
-        normalise(tamberlo::unicodeNormalisationSteps(), line);
-        UnicodeWriter writer(forms_, conv_.odiaDigits());
-        scan(conv_, true, line, writer);
-        writer.finish();
-        return writer.out;
+        std::u16string out;
+        tamberlo::forEachRun(
+            input,
+            [&](std::u16string_view odia) {
+                std::u16string line;
+                tamberlo::markInput(odia, line);
+                normalise(tamberlo::unicodeNormalisationSteps(), line);
+                UnicodeWriter writer(forms_, conv_.odiaDigits());
+                scan(conv_, true, line, writer);
+                writer.finish();
+                out += writer.out;
+            },
+            [&](std::u16string_view latin) { out += latin; });
+        return out;
     }
 
 private:

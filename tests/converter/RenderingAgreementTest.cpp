@@ -135,7 +135,8 @@ TEST(UnicodeProperties, ViramaNeverDoublesNorPrecedesAVowelSign) {
     conv.init();
     std::mt19937 rng(4242);
     for (int n = 0; n < 30000; ++n) {
-        const auto line = randomLine(rng, n % 2 == 0);
+        // Odia in the input is copied as it stands, whatever stands next to it (below).
+        const auto line = randomLine(rng, false);
         const auto out = conv.romanToUnicode(line);
         for (std::size_t i = 0; i + 1 < out.size(); ++i) {
             if (out[i] != kVirama) continue;
@@ -152,7 +153,7 @@ TEST(UnicodeProperties, OutputIsNfc) {
     conv.init();
     std::mt19937 rng(77);
     for (int n = 0; n < 30000; ++n) {
-        const auto line = randomLine(rng, n % 2 == 0);
+        const auto line = randomLine(rng, false);
         const auto out = conv.romanToUnicode(line);
         for (std::size_t i = 0; i < out.size(); ++i) {
             const char16_t c = out[i], next = i + 1 < out.size() ? out[i + 1] : 0;
@@ -162,6 +163,29 @@ TEST(UnicodeProperties, OutputIsNfc) {
                 << escaped(line) << " -> " << codePoints(out);
             ASSERT_FALSE(c == kVirama && next == 0x0B3C) << escaped(line) << " -> " << codePoints(out);
         }
+    }
+}
+
+// Odia typed or pasted among the Roman letters comes out as it went in, code point for code
+// point and in its order, next to whatever the letters around it give: no virama dropped
+// before a vowel sign, none merged with another, nothing recomposed.
+TEST(UnicodeProperties, CopiedOdiaKeepsEveryCodePoint) {
+    clsOriya conv;
+    conv.init();
+    std::mt19937 rng(31);
+    for (int n = 0; n < 30000; ++n) {
+        const auto line = randomLine(rng, true);
+        std::u16string typed;
+        for (char16_t c : line) {
+            if (c >= 0x0B00 && c <= 0x0B7F) typed.push_back(c);
+        }
+        if (typed.empty()) continue;
+        const auto out = conv.romanToUnicode(line);
+        std::size_t at = 0;
+        for (char16_t c : out) {
+            if (at < typed.size() && c == typed[at]) ++at;
+        }
+        ASSERT_EQ(at, typed.size()) << escaped(line) << " -> " << codePoints(out);
     }
 }
 

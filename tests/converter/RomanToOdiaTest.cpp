@@ -66,14 +66,14 @@ const Case kWorkedExamples[] = {
     {u"chha", "52", {"ch"}},
     {u"cha", "51", {}},
     {u"5", "35", {}},
-    {u"k.", "4C E7 E7", {"k.", "k."}},
+    {u"k.", "4C 2E", {}},  // the full stop ends the word, as a space does
     {u"ka.", "4C 2E", {}},
     {u"ph ka", "24 E7 E7 4C", {"P ", "P k"}},
     {u"#a", "40", {}},
     {u"k.aM", "4C D6", {"k."}},
     {u"Om", "7C", {}},
     {u"ka.n", "4C D6", {}},
-    {u"ka:", "4C D3", {}},
+    {u"ka:", "4C 3A", {}},  // a colon at the end of a word is the colon
     {u"jna", "73", {"GY"}},
     {u"ksha", "6C", {}},
     {u".Da", "6C", {}},

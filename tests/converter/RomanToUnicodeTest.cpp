@@ -44,7 +44,7 @@ const Case kWorkedExamples[] = {
     {u"khanDa", u"ଖଣ୍ଡ"},
     {u"a~Nka", u"ଅଙ୍କ"},
     {u"ka.n", u"କଂ"},
-    {u"ka:", u"କଃ"},
+    {u"ka:", u"କ:"},
     {u"Om", u"ଓଁ"},
     {u"#a", u"ଅ"},
     {u"ka |", u"କ ।"},
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(WWithVowels, RomanToUnicodeTest, ::testing::ValuesIn(kW
 // A virama never doubles and never stands before a vowel sign.
 const Case kDecompositions[] = {
     {u"ddha", u"ଦ୍ଧ"},    {u"gtha", u"ଗ୍ଥ"},   {u"kShNa", u"କ୍ଷ୍ଣ"}, {u"k#ta", u"କ୍ତ"},
-    {u"ph ka", u"ଫ୍ କ"},  {u"k.a", u"କ୍.ଅ"},   {u"k.", u"କ୍."},      {u"k#", u"କ୍"},
+    {u"ph ka", u"ଫ୍ କ"},  {u"k.a", u"କ୍.ଅ"},   {u"k.", u"କ."},       {u"k#", u"କ୍"},
     {u"k#a", u"କ"},       {u"k#i", u"କି"},      {u"k##ka", u"କ୍କ"},    {u"#", u"୍"},
     {u"##", u"୍"},        {u"#k", u"୍କ୍"},     {u"ka#", u"କ୍"},      {u"ka##", u"କ୍"},
     {u"ka#i", u"କଇ"},     {u"ka#M", u"କଂ"},    {u"r~i", u"ରି"},      {u"~i", u"ଇ"},
@@ -130,24 +130,26 @@ INSTANTIATE_TEST_SUITE_P(LineEnds, RomanToUnicodeTest, ::testing::ValuesIn(kLine
 // gives no vowel, a digit, an emoji) closes the cluster before it, as the end of the line does,
 // and is then copied: nothing typed vanishes and no two words fuse.
 const Case kOtherCharactersEndClusters[] = {
-    {u"ramesh, tume", u"ରମେଶ୍, ତୁମେ"},
-    {u"k.", u"କ୍."},
+    {u"ramesh, tume", u"ରମେଶ, ତୁମେ"},  // punctuation ends the word: its vowel, as before a space
+    {u"k.", u"କ."},
     {u"ph ka", u"ଫ୍ କ"},
-    {u"Dr. rao", u"ଡ୍ର୍. ରଓ"},
+    {u"Dr. rao", u"ଡ୍ର. ରଓ"},
     {u"k\U0001F600", u"କ୍\U0001F600"},
     {u"k\U0001F600a", u"କ୍\U0001F600ଅ"},
     {u"ka\U0001F600", u"କ\U0001F600"},
     {u"n-ka", u"ନ୍-କ"},
     {u"k-ta", u"କ୍-ତ"},
-    {u"rk?", u"ର୍କ୍?"},
-    {u"kr!", u"କ୍ର୍!"},
-    {u"sh;", u"ଶ୍;"},
+    {u"rk?", u"ର୍କ?"},
+    {u"kr!", u"କ୍ର!"},
+    {u"sh;", u"ଶ;"},
+    {u"k.a", u"କ୍.ଅ"},  // not before a letter
+    {u"ph,", u"ଫ୍,"},   // no vowel after "ph", as before a space
     {u"k5", u"କ୍5"},
     {u"k5a", u"କ୍5ଅ"},
     {u"kq", u"କ୍q"},
     {u"k\u00E9", u"କ୍\u00E9"},
     {u"k\u0B15", u"କ୍କ"},
-    {u"k\u0B3F", u"କି"},  // a copied vowel sign takes the virama's place, as before
+    {u"k\u0B3F", u"କ୍\u0B3F"},  // a copied vowel sign is written as it was typed
     {u"k(a)", u"କ୍(ଅ)"},
     {u"ghar\"", u"ଘର୍\""},
     {u"k\t", u"କ୍\t"},
@@ -156,24 +158,31 @@ const Case kOtherCharactersEndClusters[] = {
 INSTANTIATE_TEST_SUITE_P(OtherCharactersEndClusters, RomanToUnicodeTest,
                          ::testing::ValuesIn(kOtherCharactersEndClusters));
 
-// A colon between two digits is a colon (a time, a ratio); elsewhere ":" is the visarga.
+// A colon before anything but a letter (a space, the line's end, punctuation, a digit) is the
+// colon, as in a letter's "ବିଷୟ:" or a time; inside a word ":" is the visarga.
 const Case kColons[] = {
     {u"10:30", u"10:30"},
     {u"ka 10:30 baje", u"କ 10:30 ବଜେ"},
     {u"\u0B67\u0B66:\u0B69\u0B66", u"\u0B67\u0B66:\u0B69\u0B66"},
     {u"1:2:3", u"1:2:3"},
-    {u"ka:", u"କଃ"},
-    {u":", u"ଃ"},
-    {u"1:", u"1ଃ"},
-    {u":1", u"ଃ1"},
-    {u"1::2", u"1ଃଃ2"},
+    {u"ka:", u"କ:"},
+    {u":", u":"},
+    {u"1:", u"1:"},
+    {u":1", u":1"},
+    {u"1::2", u"1::2"},
+    {u"biSaYa: patra", u"ବିଷୟ: ପତ୍ର"},
+    {u"taarikh:", u"ତାରିଖ୍:"},  // "kh" takes no vowel before a space either
+    {u"gaam:", u"ଗାମ:"},
+    {u"ka:,", u"କ:,"},
+    {u"kaH", u"କଃ"},
+    {u"du.hkha", u"ଦୁଃଖ"},
     {u"1:a", u"1ଃଅ"},
     {u"du:kha", u"ଦୁଃଖ"},
 };
 INSTANTIATE_TEST_SUITE_P(Colons, RomanToUnicodeTest, ::testing::ValuesIn(kColons));
 
-// Other characters are copied; copied Odia is put into NFC with the rest of the line, and the
-// virama rules hold for it too.
+// Other characters are copied; copied Odia is written code point for code point as it was
+// typed, never composed with what stands next to it nor dropped.
 const Case kCopiedCharacters[] = {
     {u"ka \u0B15", u"କ କ"},
     {u"q?X", u"q?X"},
@@ -181,16 +190,19 @@ const Case kCopiedCharacters[] = {
     {u"ka \U0001F600", u"କ \U0001F600"},
     {u"\r", u"\r"},
     {u"ka \u00E9", u"କ \u00E9"},
-    {u"ke\u0B3E", u"କ\u0B4B"},
-    {u"ke\u0B56", u"କ\u0B48"},
-    {u"ke\u0B57", u"କ\u0B4C"},
+    {u"ke\u0B3E", u"କ\u0B47\u0B3E"},
+    {u"ke\u0B56", u"କ\u0B47\u0B56"},
+    {u"ke\u0B57", u"କ\u0B47\u0B57"},
     {u"ka\u0B4B", u"କ\u0B4B"},
-    {u"\u0B5C", u"\u0B21\u0B3C"},
-    {u"ka\u0B5Di", u"କ\u0B22\u0B3Cଇ"},
-    {u"ka#\u0B3C", u"କ\u0B3C\u0B4D"},
-    {u"ka#\u0B3F", u"କି"},
-    {u"ka#\u0B4D", u"କ୍"},
-    {u"ke#\u0B3E", u"କ\u0B4B"},
+    {u"\u0B5C", u"\u0B5C"},
+    {u"ka\u0B5Di", u"କ\u0B5Dଇ"},
+    {u"ka#\u0B3C", u"କ୍\u0B3C"},
+    {u"ka#\u0B3F", u"କ୍\u0B3F"},
+    {u"ka#\u0B4D", u"କ୍\u0B4D"},
+    {u"ke#\u0B3E", u"କେ୍\u0B3E"},
+    {u"\u0B15\u0B4D\u0B41", u"\u0B15\u0B4D\u0B41"},  // କ୍ୁ: the virama before the sign stays
+    {u"\u0B15\u0B4D\u0B4D", u"\u0B15\u0B4D\u0B4D"},  // and two viramas stay two
+    {u"\u0B15\u0B4Dii", u"\u0B15\u0B4Dଈ"},             // a vowel letter does not take it
     {u"ka\u0B47\u0B3C\u0B3E", u"କ\u0B47\u0B3C\u0B3E"},
 };
 INSTANTIATE_TEST_SUITE_P(CopiedCharacters, RomanToUnicodeTest,
@@ -213,8 +225,8 @@ TEST(RomanToUnicode, OdiaDigitsWhenAsked) {
     for (const Case& c : cases) {
         EXPECT_EQ(codePoints(conv.romanToUnicode(c.input)), codePoints(c.expected)) << escaped(c.input);
     }
-    // The legacy codes keep their digits.
-    EXPECT_EQ(hexCodes(conv.romanToOdia(u"ka 10:30")), "4C 20 31 30 D3 33 30");
+    // The legacy codes keep their digits, and the colon before a digit is the colon there too.
+    EXPECT_EQ(hexCodes(conv.romanToOdia(u"ka 10:30")), "4C 20 31 30 3A 33 30");
     conv.setOdiaDigits(false);
     EXPECT_EQ(conv.romanToUnicode(u"10:30"), u"10:30");
 }
@@ -226,7 +238,8 @@ TEST(RomanToUnicode, NoInputCharacterCollidesWithAMarker) {
     clsOriya conv;
     conv.init();
     for (char32_t v = 0x80; v <= 0xFFFF; ++v) {
-        if (v >= 0x0B00 && v <= 0x0B7F) continue;  // Odia, which the rendering puts into NFC
+        if (v >= 0x0B00 && v <= 0x0B7F) continue;  // Odia, which the tests of copies check
+        if (v == 0x201D || v == 0x2019) continue;  // closing quotes end a word: "k”" is କ”
         const std::u16string c(1, static_cast<char16_t>(v));
         ASSERT_EQ(conv.romanToUnicode(u"o.Di" + c + u"k" + c + c + u"ka"),
                   u"ଓଡ଼ି" + c + u"କ୍" + c + c + u"କ")
@@ -238,7 +251,9 @@ TEST(RomanToUnicode, NoInputCharacterCollidesWithAMarker) {
         {u"k\uFDD0a", u"କ୍\uFDD0ଅ"},
         {u"\uFDD2\uFDD2\uFDD0", u"\uFDD2\uFDD2\uFDD0"},
         {u"\uFDD2.D\uFDD0", u"\uFDD2ଡ଼୍\uFDD0"},
-        {u"1\uFDD3:2", u"1\uFDD3ଃ2"},
+        {u"1\uFDD3:2", u"1\uFDD3:2"},
+        {u"k\x1F", u"କ୍\x1F"},  // the word-end marker, typed
+        {u"k\x1F, ka\x1F.", u"କ୍\x1F, କ\x1F."},
         {u"\uFDD2", u"\uFDD2"},
         {u"ka\uFDD2", u"କ\uFDD2"},
     };

@@ -16,8 +16,15 @@ namespace {
 class UnicodeToRomanTest : public ::testing::Test {
 protected:
     void SetUp() override { conv.init(); }
+    // Every code point comes back, digits aside (typed 0-9, the Odia Digits setting decides).
     bool roundTrips(const std::u16string& odia) const {
-        return comparableOdia(conv.romanToUnicode(unicodeToRoman(conv, odia))) == comparableOdia(odia);
+        return digitsFolded(conv.romanToUnicode(unicodeToRoman(conv, odia))) == digitsFolded(odia);
+    }
+    static std::u16string digitsFolded(std::u16string text) {
+        for (char16_t& c : text) {
+            if (c >= u'\u0B66' && c <= u'\u0B6F') c = static_cast<char16_t>(u'0' + (c - u'\u0B66'));
+        }
+        return text;
     }
     clsOriya conv;
 };
@@ -42,20 +49,24 @@ TEST_F(UnicodeToRomanTest, WritesNaturalSpellings) {
         {u"ଚଞ୍ଚଳ", u"chanchaLa"},
         {u"ଅଙ୍କ", u"anka"},
         {u"ଆକାଙ୍କ୍ଷା", u"aakaankshaa"},     // "n" for the nasal before କ୍ଷ
-        {u"ଦୁଃଖ", u"du.hkha"},
-        {u"ସଂସ୍କୃତ", u"sa.nskRita"},
-        {u"କାଁ", u"kaa.N"},
+        {u"ଦୁଃଖ", u"duHkha"},             // the taught "H", not ".h"
+        {u"ସଂସ୍କୃତ", u"saMskRita"},        // "M", not ".n"
+        {u"କାଁ", u"kaaC"},                 // "C", not ".N"
+        {u"ୟ", u"Ya"},                     // "Ya", not ".ya"
+        {u"ଗାଅନ୍ତି", u"gaaanti"},
+        {u"ରାମ: ଜୁନ୍ ୨୦", u"raama: jun# 20"},  // the colon; "#" before a space
         {u"ଓଁ", u"Om"},
         {u"ସ୍ୱାଗତ", u"swaagata"},
         {u"ୱିଣ୍ଡୋ", u"winDo"},
         {u"କାର୍ଯ୍ୟ", u"kaaryya"},
         {u"କ୍ୟ", u"kya"},
-        {u"କ୍ଯ", u"kya"},  // virama + ଯ and virama + ୟ are one
+        {u"କ୍ଯ", u"k_ya"},  // "kya" is କ୍ୟ: "_" keeps "y" a letter
         {u"ଖଣ୍ଡ ଖଣ୍ଡ", u"khanDa khanDa"},
         {u"ରମେଶ୍", u"ramesh"},             // a final virama at the end of the line
-        {u"ରମେଶ୍ ଆସିଲା", u"ramesh_ aasilaa"},  // "h " would gain a vowel
+        {u"ରମେଶ୍ ଆସିଲା", u"ramesh# aasilaa"},  // "h " would gain a vowel
+        {u"ନ୍କ", u"n_ka"},                   // "nk" is ଙ୍କ
         {u"କଇ", u"ka_i"},                  // "ai" would be ୈ
-        {u"ଷ୍ନ", u"Sh#na"},                 // "Sn" is the conjunct ଷ୍ଣ
+        {u"ଷ୍ନ", u"Sh_na"},                 // "Sn" is the conjunct ଷ୍ଣ
         {u"ରାମ।", u"raama|"},
         {u"କ ।", u"ka |"},
     };
@@ -69,11 +80,11 @@ TEST_F(UnicodeToRomanTest, WritesNaturalSpellings) {
 // punctuation, other scripts, and Odia the scheme has no spelling for (only that part).
 TEST_F(UnicodeToRomanTest, CopiesWhatTheSchemeCannotWrite) {
     const Case cases[] = {
-        {u"୧୦ ଟଙ୍କା।", u"୧୦ Tankaa|"},
+        {u"୧୦ ଟଙ୍କା।", u"10 Tankaa|"},
         {u"ଭାଇ, କେମିତି?", u"bhaai, kemiti?"},
         {u"\U0001F600 ଭାଇ", u"\U0001F600 bhaai"},
         {u"ପ୍ଲଗ୍ଇନ୍", u"plagଇn"},     // a virama before a vowel letter: the letter is copied
-        {u"ଲାଇନ୍ଛଡ଼ା", u"laaiନ୍ଛ.Daa"},  // ନ୍ଛ: "nchh" is ଞ୍ଛ
+        {u"ଲାଇନ୍ଛଡ଼ା", u"laain_chha.Daa"},  // "nchh" is ଞ୍ଛ
         {u"ୠ", u"ୠ"},
         {u"ଵ", u"ଵ"},
         {u"10:30", u"10:30"},
@@ -82,14 +93,29 @@ TEST_F(UnicodeToRomanTest, CopiesWhatTheSchemeCannotWrite) {
         EXPECT_EQ(escaped(unicodeToRoman(conv, c.odia)), escaped(c.roman)) << codePoints(c.odia);
         EXPECT_TRUE(roundTrips(c.odia)) << codePoints(c.odia);
     }
-    // Latin letters are letters of the scheme: kept in the Roman text, though they convert.
-    EXPECT_EQ(unicodeToRoman(conv, u"Hello ଭାଇ"), u"Hello bhaai");
-    EXPECT_EQ(unicodeToRoman(conv, u"ନାମ: ରାମ"), u"naama: raama");  // ":" is the visarga
+    EXPECT_EQ(unicodeToRoman(conv, u"ନାମ: ରାମ"), u"naama: raama");  // ":" before a space is the colon
 }
 
-// With the engine writing Odia digits, they are typed as ASCII digits; otherwise copied.
-TEST_F(UnicodeToRomanTest, OdiaDigitsFollowTheEngine) {
-    EXPECT_EQ(unicodeToRoman(conv, u"୧୦ ଟଙ୍କା 5"), u"୧୦ Tankaa 5");
+// Latin text goes back into braces, where it is written as typed, so the round trip keeps it.
+TEST_F(UnicodeToRomanTest, PutsLatinRunsInBraces) {
+    const Case cases[] = {
+        {u"Hello ଭାଇ", u"{Hello} bhaai"},
+        {u"Skill Odisha ଯୋଜନା", u"{Skill Odisha} yojanaa"},
+        {u"www.odisha.gov.in ରେ", u"{www.odisha.gov.in} re"},
+        {u"ମୁଁ a{b}c", u"muC {a{{b}}c}"},
+        {u"କ {", u"ka {{"},
+        {u"ଭାଇ, ?", u"bhaai, ?"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(escaped(unicodeToRoman(conv, c.odia)), escaped(c.roman)) << codePoints(c.odia);
+        EXPECT_TRUE(roundTrips(c.odia)) << codePoints(c.odia);
+    }
+}
+
+// Odia digits are typed as ASCII digits whatever the engine's setting (which decides what they
+// give), so the window's paste and the command line write the same Roman.
+TEST_F(UnicodeToRomanTest, OdiaDigitsAreTypedAsDigits) {
+    EXPECT_EQ(unicodeToRoman(conv, u"୧୦ ଟଙ୍କା 5"), u"10 Tankaa 5");
     conv.setOdiaDigits(true);
     EXPECT_EQ(unicodeToRoman(conv, u"୧୦ ଟଙ୍କା"), u"10 Tankaa");
     EXPECT_TRUE(roundTrips(u"୧୦:୩୦ ଟଙ୍କା"));
@@ -101,7 +127,7 @@ TEST_F(UnicodeToRomanTest, SpellsForTheLegacyFont) {
     const Case cases[] = {
         {u"ଖଣ୍ଡ ଘର", u"khanDa ghara"},
         {u"ଓଡ଼ିଆ", u"oଡ଼ିaa"},              // no glyph for ଡ଼ (".D" draws କ୍ଷ)
-        {u"ଲଗାରିଦ୍ମ୍", u"lagaariଦ୍ମ୍"},     // the codes leave out a phala at the end of a line
+        {u"ଲଗାରିଦ୍ମ୍", u"lagaarid_m"},     // a phala at a line end has no code: "_" keeps ମ a letter
     };
     for (const Case& c : cases) {
         const auto roman = tamberlo::unicodeToRomanForLegacy(conv, c.odia);
@@ -110,10 +136,32 @@ TEST_F(UnicodeToRomanTest, SpellsForTheLegacyFont) {
     }
 }
 
-TEST_F(UnicodeToRomanTest, NormalisesTheInputFirst) {
-    EXPECT_EQ(unicodeToRoman(conv, u"\u0B13\u0B5C\u0B3F\u0B06"), u"o.Diaa");  // ଡ଼ precomposed
-    EXPECT_EQ(unicodeToRoman(conv, u"\u0B15\u0B47\u0B3E"), u"ko");             // ୋ in parts
-    EXPECT_EQ(unicodeToRoman(u"\u0B15\u0B47\u0B3E"), u"ko");                   // own engine
+// The round trip keeps every code point: what the scheme writes differently (a precomposed ଡ଼,
+// a vowel sign in parts, a virama before a vowel sign or another virama) is copied as it stands.
+TEST_F(UnicodeToRomanTest, KeepsEveryCodePoint) {
+    const Case cases[] = {
+        {u"\u0B13\u0B5C\u0B3F\u0B06", u"o\u0B5C\u0B3Faa"},  // ଡ଼ precomposed
+        {u"\u0B13\u0B21\u0B3C\u0B3F\u0B06", u"o.Diaa"},       // ଡ଼ as the scheme writes it
+        {u"\u0B15\u0B47\u0B3E", u"ke\u0B3E"},                  // ୋ in parts
+        {u"\u0B15\u0B4B", u"ko"},
+        {u"\u0B15\u0B4D\u0B41", u"k\u0B41"},  // କ୍ୁ: "k" gives କ୍, the sign is copied after it
+        {u"\u0B15\u0B4D\u0B4D", u"k\u0B4D"},
+        {u"\u0B15\u0B4D\u0B5F", u"kya"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(escaped(unicodeToRoman(conv, c.odia)), escaped(c.roman)) << codePoints(c.odia);
+        EXPECT_TRUE(roundTrips(c.odia)) << codePoints(c.odia);
+    }
+    EXPECT_EQ(unicodeToRoman(u"\u0B15\u0B47\u0B3E"), u"ke\u0B3E");  // own engine
+}
+
+// A line of one consonant cluster tens of thousands of letters long (a paste of କ୍କ୍କ୍...) is
+// written back whole, in memory that grows with its length.
+TEST_F(UnicodeToRomanTest, LongClusterRoundTrips) {
+    std::u16string odia;
+    for (int k = 0; k < 40000; ++k) odia += u"\u0B15\u0B4D";
+    const auto roman = unicodeToRoman(conv, odia);
+    EXPECT_EQ(conv.romanToUnicode(roman), odia);
 }
 
 // Random lines of the scheme, converted to Unicode: the Roman written back converts to exactly
@@ -146,7 +194,7 @@ TEST_F(UnicodeToRomanTest, RandomSchemeTextRoundTrips) {
     for (int n = 0; n < 20000; ++n) {
         const auto odia = conv.romanToUnicode(randomLine(rng));
         const auto roman = unicodeToRoman(conv, odia);
-        ASSERT_EQ(codePoints(comparableOdia(conv.romanToUnicode(roman))), codePoints(comparableOdia(odia)))
+        ASSERT_EQ(codePoints(digitsFolded(conv.romanToUnicode(roman))), codePoints(digitsFolded(odia)))
             << escaped(roman);
         ++lines;
         inRoman += writtenInRoman(roman);

@@ -245,11 +245,20 @@ TEST_F(EditCommandsTest, TimeDateGoesIntoTheInputPaneEvenWithTheOutputPaneFocuse
     EXPECT_EQ(QApplication::focusWidget(), d->txtOutput);
 }
 
-TEST_F(EditCommandsTest, TimeDateTextIsTheShortDateAndTheLongTimeOfTheLocale) {
+// In braces, so that the Odia shows the date and time as typed, not as Odia letters.
+TEST_F(EditCommandsTest, TimeDateTextIsTheShortDateAndTheLongTimeOfTheLocaleInBraces) {
     const QDateTime when(QDate(2024, 3, 9), QTime(14, 5, 7));
     const QLocale locale = QLocale::system();
-    EXPECT_EQ(TimeDateText(when), locale.toString(when.date(), QLocale::ShortFormat) + QStringLiteral(" ") +
-                                      locale.toString(when.time(), QLocale::LongFormat));
+    const QString shown = locale.toString(when.date(), QLocale::ShortFormat) + QStringLiteral(" ") +
+                          locale.toString(when.time(), QLocale::LongFormat);
+    ASSERT_FALSE(shown.contains(u'{') || shown.contains(u'}'));
+    const QString text = TimeDateText(when);
+    EXPECT_EQ(text, u'{' + shown + u'}');
+    EXPECT_EQ(convertedOutput(text, true), u' ' + shown + QStringLiteral("\r\n"));
+    EXPECT_EQ(convertedOutput(QStringLiteral("ka ") + text + QStringLiteral(" kha"), true),
+              QStringLiteral(u" କ ") + shown + QStringLiteral(u" ଖ\r\n"));
+    // The legacy codes carry the text as it stands.
+    EXPECT_EQ(convertedOutput(text, false), u' ' + shown + QStringLiteral("\r\n"));
 }
 
 // After a click on a size bar, Cut, Copy and Paste act on the pane last focused in the window;

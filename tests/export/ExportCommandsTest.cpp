@@ -87,8 +87,12 @@ TEST_F(ExportCommandsTest, EachTypeWritesItsBytesWhateverTheViewShows) {
         const QString html = QString::fromUtf8(readBytes(path(QStringLiteral("odia.html"))));
         EXPECT_TRUE(html.contains(QStringLiteral("<html lang=\"or\">")));
         EXPECT_TRUE(html.contains(QStringLiteral("<title>Untitled</title>")));
+        // "q" has no Odia letter: it stays a Latin letter, set in the Latin font.
+        ASSERT_TRUE(unicode[1].endsWith(QStringLiteral("\"q\"")));
+        const QString latinQ = QStringLiteral("&quot;<span class=\"latin\" lang=\"en\">q</span>&quot;");
         EXPECT_TRUE(html.contains(QStringLiteral("<p>") + unicode[0] + QStringLiteral("</p>\n<p>") +
-                                  unicode[1].toHtmlEscaped() + QStringLiteral("</p>\n<p><br></p>\n<p>") +
+                                  unicode[1].chopped(3).toHtmlEscaped() + latinQ +
+                                  QStringLiteral("</p>\n<p><br></p>\n<p>") +
                                   unicode[3] + QStringLiteral("</p>")))
             << html.toStdString();
 

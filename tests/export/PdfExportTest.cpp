@@ -22,6 +22,8 @@ const QStringList kRomanLines = {
     QStringLiteral("Latin <text> & 2026 stays."),
 };
 
+const QString kLatinLine = QStringLiteral("namaskaara {Skill Odisha}, {www.odisha.gov.in} |");
+
 QStringList unicodeOf(const QStringList& roman) {
     static tamberlo::clsOriya converter;
     if (converter.GlyphCount() == 0) converter.init();
@@ -51,6 +53,20 @@ TEST(PdfExportTest, WritesA4PagesWithTheFontEmbedded) {
     EXPECT_LT(pdf.bytes.size(), 100000);
     // The twins are gone from the fonts the program offers.
     for (const QString& family : QFontDatabase::families()) EXPECT_FALSE(family.startsWith(QStringLiteral("Tamberlo")));
+}
+
+// Text typed in braces is laid out and drawn in the Latin font; without braces the same
+// letters are Odia and no Latin font is used.
+TEST(PdfExportTest, SetsLatinRunsInTheLatinFont) {
+    const PdfDocument latin = pdfDocument(unicodeOf({kLatinLine}), QStringLiteral("t"), QStringLiteral("Lohit Odia"));
+    ASSERT_EQ(latin.pages, 1);
+    EXPECT_TRUE(latin.bytes.contains("DejaVuSerif"));
+    // Lohit Odia and DejaVu Serif, each with its twin, and the page number's fallback font.
+    EXPECT_EQ(latin.bytes.count("/FontFile2"), 5);
+    const PdfDocument odia = pdfDocument(unicodeOf({QString(kLatinLine).remove(u'{').remove(u'}')}),
+                                         QStringLiteral("t"), QStringLiteral("Lohit Odia"));
+    ASSERT_EQ(odia.pages, 1);
+    EXPECT_FALSE(odia.bytes.contains("DejaVuSerif"));
 }
 
 TEST(PdfExportTest, LongTextRunsOnOverNumberedPages) {
@@ -87,6 +103,7 @@ TEST_F(PdfTextTest, TheTextIsExtractedAgainAsTheSameUnicodeOdia) {
         {"sample", unicodeOf(kRomanLines)},
         {"one long wrapped line", QStringList{unicodeOf(kRomanLines).join(u' ').repeated(6)}},
         {"several pages", longText(120)},
+        {"Latin runs", unicodeOf({kLatinLine, QStringLiteral("{Tamberlo} ka {x}")})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,6 +8,7 @@
 namespace {
 
 const QString kOdia = QStringLiteral(u"ଓଡ଼ିଆ କୃଷ୍ଣ");
+const QString kLatinSpan = QStringLiteral("<span class=\"latin\" lang=\"en\">");
 
 TEST(UnicodeTextExportTest, WritesUtf8LinesEndedByLineFeedWithoutByteOrderMark) {
     struct Case {
@@ -39,7 +40,8 @@ TEST(HtmlExportTest, IsACompleteOdiaPageInUtf8) {
         << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("<title>notes</title>")));
     EXPECT_TRUE(page.contains(QStringLiteral("font-family: \"Lohit Odia\", serif;")));
-    EXPECT_TRUE(page.contains(QStringLiteral("<body>\n<p>") + kOdia + QStringLiteral("</p>\n<p>two</p>\n</body>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<body>\n<p>") + kOdia +
+                              QStringLiteral("</p>\n<p><span class=\"latin\" lang=\"en\">two</span></p>\n</body>")));
     EXPECT_TRUE(page.endsWith(QStringLiteral("</html>\n")));
     EXPECT_FALSE(htmlPage({kOdia}, {}).startsWith("\xEF\xBB\xBF"));
 }
@@ -50,16 +52,19 @@ TEST(HtmlExportTest, EscapesMarkupInTheTextTheTitleAndTheFontName) {
         QString paragraph;
     };
     const Case cases[] = {
-        {QStringLiteral("a<b & c>d"), QStringLiteral("<p>a&lt;b &amp; c&gt;d</p>")},
-        {QStringLiteral("</p><script>x</script>"), QStringLiteral("<p>&lt;/p&gt;&lt;script&gt;x&lt;/script&gt;</p>")},
-        {QStringLiteral("&amp; \"q\""), QStringLiteral("<p>&amp;amp; &quot;q&quot;</p>")},
+        {QStringLiteral("a<b & c>d"), QStringLiteral("<p>%1a&lt;b &amp; c&gt;d</span></p>")},
+        {QStringLiteral("</p><script>x</script>"),
+         QStringLiteral("<p>&lt;/%1p&gt;&lt;script&gt;x&lt;/script</span>&gt;</p>")},
+        {QStringLiteral("&amp; \"q\""), QStringLiteral("<p>&amp;%1amp; &quot;q</span>&quot;</p>")},
         {QString(), QStringLiteral("<p><br></p>")},  // an empty line keeps its height
-        {QStringLiteral("  two  spaces"), QStringLiteral("<p>  two  spaces</p>")},
+        {QStringLiteral("  two  spaces"), QStringLiteral("<p>  %1two  spaces</span></p>")},
+        {QStringLiteral("<>&\"  1"), QStringLiteral("<p>&lt;&gt;&amp;&quot;  1</p>")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line.toStdString());
-        const QString page = QString::fromUtf8(htmlPage({c.line, QStringLiteral("end")}, {}));
-        EXPECT_TRUE(page.contains(QStringLiteral("<body>\n") + c.paragraph + QStringLiteral("\n<p>end</p>")))
+        const QString page = QString::fromUtf8(htmlPage({c.line, QStringLiteral("\u0B15")}, {}));
+        const QString paragraph = QString(c.paragraph).replace(QStringLiteral("%1"), kLatinSpan);
+        EXPECT_TRUE(page.contains(QStringLiteral("<body>\n") + paragraph + QStringLiteral("\n<p>\u0B15</p>")))
             << page.toStdString();
     }
     const QString page = QString::fromUtf8(htmlPage(
@@ -69,6 +74,33 @@ TEST(HtmlExportTest, EscapesMarkupInTheTextTheTitleAndTheFontName) {
         << page.toStdString();
     EXPECT_EQ(page.count(QStringLiteral("</style>")), 1);
     EXPECT_FALSE(page.contains(QStringLiteral("<script")));
+}
+
+// Latin text typed in braces comes out in a span of the Latin font; the Odia around it, and
+// punctuation and digits beside the Odia, stay in the page's font.
+TEST(HtmlExportTest, SetsLatinRunsInALatinFont) {
+    struct Case {
+        QString line;
+        QString paragraph;
+    };
+    const Case cases[] = {
+        {QStringLiteral(u"ଗ୍ରାମ, ୧୨ ।"), QStringLiteral(u"<p>ଗ୍ରାମ, ୧୨ ।</p>")},
+        {QStringLiteral(u"ନମସ୍କାର Skill Odisha ଟିମ୍"),
+         QStringLiteral(u"<p>ନମସ୍କାର %1Skill Odisha</span> ଟିମ୍</p>")},
+        {QStringLiteral(u"ୱେବସାଇଟ: www.odisha.gov.in।"),
+         QStringLiteral(u"<p>ୱେବସାଇଟ: %1www.odisha.gov.in</span>।</p>")},
+        {QStringLiteral(u"(Tamberlo) 2026 <b> ଓ"), QStringLiteral(u"<p>(%1Tamberlo) 2026 &lt;b</span>&gt; ଓ</p>")},
+        {QStringLiteral(u"café ତ"), QStringLiteral(u"<p>%1café</span> ତ</p>")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        const QString page = QString::fromUtf8(htmlPage({c.line}, {}));
+        EXPECT_TRUE(page.contains(QStringLiteral("<body>\n") + QString(c.paragraph).replace(QStringLiteral("%1"), kLatinSpan) +
+                                  QStringLiteral("\n</body>")))
+            << page.toStdString();
+    }
+    const QString page = QString::fromUtf8(htmlPage({}, {}));
+    EXPECT_TRUE(page.contains(QStringLiteral(".latin { font-family: \"DejaVu Serif\", serif; }"))) << page.toStdString();
 }
 
 TEST(LegacyExportTest, WritesOneWindows1252BytePerCodeAndCrLfAfterEachLine) {

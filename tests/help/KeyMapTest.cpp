@@ -101,12 +101,12 @@ TEST(KeyMapTest, AnswersTheQuestionsOfANewUser) {
         {u"GYa", KeyMapGroup::Conjuncts, u"ଜ୍ଞ", u"jna", u""},
         {u"nda", KeyMapGroup::Conjuncts, u"ନ୍ଦ", u"", u""},
         {u"rNa", KeyMapGroup::Conjuncts, u"ର୍ଣ", u"", u"reph"},
-        {u"mpha", KeyMapGroup::Conjuncts, u"ମ୍ଫ", u"", u"not used"},
+        {u"mpha", KeyMapGroup::Conjuncts, u"ମ୍ଫ", u"", u"with the hasanta: 63 E7 24"},
         {u"rka", KeyMapGroup::PhalasAndReph, u"ର୍କ", u"", u"reph"},
         {u"kra", KeyMapGroup::PhalasAndReph, u"କ୍ର", u"", u"below"},
         {u"kya", KeyMapGroup::PhalasAndReph, u"କ୍ୟ", u"", u"below"},
         {u"M", KeyMapGroup::Signs, u"ଂ", u".n", u""},
-        {u"H", KeyMapGroup::Signs, u"ଃ", u":", u""},
+        {u"H", KeyMapGroup::Signs, u"ଃ", u".h", u"\":\" inside a word"},
         {u"C", KeyMapGroup::Signs, u"ଁ", u".N", u""},
         {u"|", KeyMapGroup::Signs, u"।", u"", u""},
         {u"#", KeyMapGroup::Signs, u"୍", u"", u"hasanta"},
@@ -115,6 +115,9 @@ TEST(KeyMapTest, AnswersTheQuestionsOfANewUser) {
         {u"kha", KeyMapGroup::Spellings, u"ଖ", u"", u"read as Ka"},
         {u"ka Ka", KeyMapGroup::Conventions, u"କ ଖ", u"", u"case matters"},
         {u"k k", KeyMapGroup::Conventions, u"କ କ୍", u"", u"before a space"},
+        {u"k, k", KeyMapGroup::Conventions, u"କ, କ୍", u"", u", . ; ? ! ) ” ’ or the colon"},
+        {u"ka:", KeyMapGroup::Conventions, u"କ:", u"", u"ka:ka gives କଃକ"},
+        {u"{Skill Odisha}", KeyMapGroup::Conventions, u"Skill Odisha", u"", u"written as typed"},
         {u"b_ha", KeyMapGroup::Conventions, u"ବ୍ହ", u"", u"bha gives ଭ"},
         {u"5", KeyMapGroup::Digits, u"5", u"", u""},
     };
@@ -135,6 +138,31 @@ TEST(KeyMapTest, AnswersTheQuestionsOfANewUser) {
     const KeyMapEntry* space = entryWithKeys(u"k k");
     ASSERT_NE(space, nullptr);
     EXPECT_NE(space->note.find(u"K, P, L"), std::u16string::npos);
+    // The joiner is shown splitting a conjunct too, and "{{" writes a brace.
+    const KeyMapEntry* joiner = entryWithKeys(u"b_ha");
+    ASSERT_NE(joiner, nullptr);
+    ASSERT_FALSE(joiner->exampleKeys.empty());
+    EXPECT_NE(joiner->exampleKeys.find(u'_'), std::u16string::npos);
+    EXPECT_NE(joiner->exampleOdia, engine().romanToUnicode(std::u16string(joiner->exampleKeys).erase(1, 1)));
+    const KeyMapEntry* braces = entryWithKeys(u"{Skill Odisha}");
+    ASSERT_NE(braces, nullptr);
+    EXPECT_EQ(braces->exampleOdia, u"{କ}");
+}
+
+// Every row is one a reader can type and use: no character the engine keeps for itself, and
+// no row of the table described as unused.
+TEST(KeyMapTest, ShowsOnlyRowsAReaderCanUse) {
+    auto typable = [](std::u16string_view keys) {
+        return std::all_of(keys.begin(), keys.end(), [](char16_t c) { return c >= u' ' && c <= u'~'; });
+    };
+    for (const KeyMapEntry& e : map()) {
+        SCOPED_TRACE(std::string(e.keys.begin(), e.keys.end()));
+        EXPECT_TRUE(typable(e.keys));
+        EXPECT_TRUE(typable(e.exampleKeys));
+        for (const auto& also : e.alsoKeys) EXPECT_TRUE(typable(also));
+        EXPECT_EQ(e.note.find(u"not used"), std::u16string::npos);
+        EXPECT_EQ(e.note.find(u"unused"), std::u16string::npos);
+    }
 }
 
 TEST(KeyMapTest, LegacyCodesAsHex) {
