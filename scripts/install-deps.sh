@@ -10,6 +10,7 @@ packages=(
   xvfb xauth
   poppler-utils
   aspell aspell-or  # the Odia word list the reverse conversions are measured on
+  tesseract-ocr tesseract-ocr-ori  # the Odia words the suggestions' lexicon is built from
 )
 # `install-deps.sh screenshot`: also what the screenshot script drives the editor with.
 if [ "${1:-}" = screenshot ]; then

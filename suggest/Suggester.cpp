@@ -1,0 +1,202 @@
+#include "Suggester.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "Endings.h"
+#include "Lexicon.h"
+#include "LooseKeys.h"
+#include "UnicodeToRoman.h"
+#include "UserWords.h"
+#include "clsOriya.h"
+
+namespace tamberlo::suggest {
+
+namespace {
+
+// Words looked at per key: the most frequent, as the keys are stored by frequency.
+constexpr std::size_t kPerKey = 48;
+// Stems looked at per ending.
+constexpr std::size_t kStemsPerEnding = 8;
+
+constexpr double kUserBonus = 1000.0;
+constexpr double kKnownExactBonus = 1e6;
+
+double frequencyScore(std::uint32_t rank) {
+    return rank == 0 ? 0.0 : std::log(30000.0 / rank);
+}
+
+std::string lowerLetters(std::u16string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (char16_t c : s) {
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+        if (c >= u'a' && c <= u'z') out.push_back(static_cast<char>(c));
+    }
+    return out;
+}
+
+std::size_t editDistance(std::string_view a, std::string_view b) {
+    constexpr std::size_t kMax = 64;
+    if (a.size() >= kMax || b.size() >= kMax) return std::max(a.size(), b.size());
+    std::size_t row[kMax];
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t up = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = up;
+        }
+    }
+    return row[b.size()];
+}
+
+// Capitals and marks that only the scheme gives meaning to: whoever types them types the scheme.
+bool showsTheScheme(std::u16string_view typed) {
+    for (char16_t c : typed) {
+        if ((c >= u'A' && c <= u'Z') || c == u'.' || c == u'_' || c == u'~' || c == u'^') return true;
+    }
+    return false;
+}
+
+std::u16string widen(std::string_view ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+
+// The candidates met so far, one per Odia word, each with its best score.
+class Candidates {
+public:
+    Candidates(std::string typedLetters, double editCost)
+        : typed_(std::move(typedLetters)), typedBare_(withoutFinalA(typed_)), editCost_(editCost) {}
+
+    // How close a word is to what was typed: the fewer edits to how it is typed by ear (a final
+    // a kept or dropped alike) or to its exact spelling, the closer.
+    double closeness(std::u16string_view odia, std::string_view roman) const {
+        const std::size_t ear = editDistance(typedBare_, withoutFinalA(earSpelling(odia)));
+        const std::size_t exact = editDistance(typed_, lowerLetters(widen(roman)));
+        return -editCost_ * static_cast<double>(std::min(ear, exact));
+    }
+
+    void add(std::u16string_view odia, std::u16string roman, Suggestion::Source source, double score) {
+        for (Suggestion& s : list_) {
+            if (s.odia == odia) {
+                if (score > s.score) {
+                    s.score = score;
+                    if (source != Suggestion::Source::Typed) s.source = source;
+                }
+                return;
+            }
+        }
+        list_.push_back({std::u16string(odia), std::move(roman), source, score});
+    }
+    bool holds(std::u16string_view odia) const {
+        return std::any_of(list_.begin(), list_.end(), [odia](const Suggestion& s) { return s.odia == odia; });
+    }
+    std::vector<Suggestion>& list() { return list_; }
+
+private:
+    static std::string withoutFinalA(std::string s) {
+        if (s.size() > 1 && s.back() == 'a') s.pop_back();
+        return s;
+    }
+
+    std::string typed_;
+    std::string typedBare_;
+    double editCost_;
+    std::vector<Suggestion> list_;
+};
+
+}  // namespace
+
+Suggester::Suggester(const clsOriya& engine, const Lexicon* lexicon, const UserWords* userWords,
+                     RankingWeights weights)
+    : engine_(engine), lexicon_(lexicon), userWords_(userWords), weights_(weights) {}
+
+std::vector<Suggestion> Suggester::suggest(std::u16string_view typed, std::size_t count) const {
+    if (typed.empty() || count == 0) return {};
+    const RankingWeights& w = weights_;
+    Candidates found(lowerLetters(typed), w.editCost);
+    // Words are compared in the lexicon's form (comparableOdia); the list gives each in the
+    // form the engine writes its Roman spelling.
+    const std::u16string exact = comparableOdia(engine_.romanToUnicode(typed));
+    std::string keys[3];
+    for (KeyStrength s : kKeyStrengths) keys[static_cast<int>(s)] = romanKey(typed, s);
+    const double keyBonus[3] = {w.closeKeyBonus, w.wideKeyBonus, 0.0};
+
+    for (KeyStrength strength : kKeyStrengths) {
+        const int s = static_cast<int>(strength);
+        if (userWords_) {
+            for (std::u16string_view word : userWords_->withKey(strength, keys[s])) {
+                const std::u16string roman = unicodeToRoman(engine_, word);
+                if (comparableOdia(engine_.romanToUnicode(roman)) != word) continue;
+                found.add(word, roman, Suggestion::Source::User,
+                          kUserBonus + keyBonus[s] + found.closeness(word, lowerLetters(roman)));
+            }
+        }
+        if (lexicon_) {
+            const auto records = lexicon_->withKey(strength, keys[s]);
+            for (std::size_t i = 0; i < records.size() && i < kPerKey; ++i) {
+                const std::uint32_t word = records[i].word();
+                const std::u16string_view odia = lexicon_->odia(word);
+                const std::string_view roman = lexicon_->roman(word);
+                found.add(odia, widen(roman), Suggestion::Source::Lexicon,
+                          frequencyScore(lexicon_->rank(word)) + keyBonus[s] + found.closeness(odia, roman));
+            }
+        }
+    }
+
+    // Forms the lexicon does not list: a stem it holds and a common ending.
+    if (lexicon_) {
+        for (const Ending& e : commonEndings()) {
+            for (KeyStrength strength : {KeyStrength::Close, KeyStrength::Wide}) {
+                const int s = static_cast<int>(strength);
+                const std::string& ending = e.keys[s];
+                const std::string& key = keys[s];
+                if (key.size() <= ending.size() + 1 || !key.ends_with(ending)) continue;
+                const std::string stemKey = finishKey(key.substr(0, key.size() - ending.size()), strength);
+                const auto stems = lexicon_->withKey(strength, stemKey);
+                for (std::size_t i = 0; i < stems.size() && i < kStemsPerEnding; ++i) {
+                    const std::uint32_t stem = stems[i].word();
+                    const std::u16string_view stemOdia = lexicon_->odia(stem);
+                    if (!joins(stemOdia, e)) continue;
+                    std::u16string odia(stemOdia);
+                    odia += e.odia;
+                    if (found.holds(odia)) continue;
+                    // Kept only when the scheme spells the joined form exactly.
+                    std::u16string roman = unicodeToRoman(engine_, odia);
+                    if (comparableOdia(engine_.romanToUnicode(roman)) != odia) continue;
+                    const double score = frequencyScore(lexicon_->rank(stem)) - w.composedCost + keyBonus[s] +
+                                         found.closeness(odia, lowerLetters(roman));
+                    found.add(odia, std::move(roman), Suggestion::Source::Composed, score);
+                }
+            }
+        }
+    }
+
+    // The exact conversion: always there, at worst as the last entry.
+    const bool userWord = userWords_ && userWords_->contains(exact);
+    const std::int64_t listed = lexicon_ ? lexicon_->find(exact) : -1;
+    double exactScore = -std::numeric_limits<double>::infinity();
+    if (userWord || (listed >= 0 && showsTheScheme(typed))) {
+        exactScore = kKnownExactBonus;
+    } else if (listed >= 0) {
+        exactScore = frequencyScore(lexicon_->rank(static_cast<std::uint32_t>(listed))) + w.closeKeyBonus +
+                     w.exactBonus;
+    }
+    found.add(exact, std::u16string(typed), Suggestion::Source::Typed, exactScore);
+
+    std::vector<Suggestion>& list = found.list();
+    std::stable_sort(list.begin(), list.end(), [](const Suggestion& a, const Suggestion& b) { return a.score > b.score; });
+    if (list.size() > count) {
+        const auto exactAt = std::find_if(list.begin(), list.end(), [&exact](const Suggestion& s) { return s.odia == exact; });
+        const auto last = list.begin() + static_cast<std::ptrdiff_t>(count) - 1;
+        // With room for one word only, that is the best one.
+        if (exactAt > last && count > 1) std::rotate(last, exactAt, exactAt + 1);
+        list.resize(count);
+    }
+    for (Suggestion& s : list) engine_.romanToUnicode(s.roman, s.odia);
+    return list;
+}
+
+}  // namespace tamberlo::suggest
