@@ -1,5 +1,7 @@
 // The word suggestions as the editor asks for them: one list of five for one word typed by ear,
-// timed word by word over 2,000 words (median, 99th percentile and worst, in microseconds); the
+// timed word by word over 2,000 words, five times: the median, 99th percentile and worst of each
+// word's best time (so that a moment the shared machine gave to others does not count as the
+// word's), and the worst single time, in microseconds; the
 // spell check of one word; and loading the lexicon, as the editor does on a thread at start.
 #include <benchmark/benchmark.h>
 
@@ -51,20 +53,22 @@ Fixture& fixture() {
 void BM_SuggestOneWord(benchmark::State& state) {
     Fixture& f = fixture();
     const Suggester suggester(f.engine, f.lexicon.get());
-    std::vector<double> micros;
-    micros.reserve(f.typed.size());
+    std::vector<double> best(f.typed.size(), 1e300);
+    double worstSingle = 0;
     for (auto _ : state) {
-        micros.clear();
-        for (const std::u16string& t : f.typed) {
+        for (std::size_t i = 0; i < f.typed.size(); ++i) {
             const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(suggester.suggest(t, 5));
-            micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            benchmark::DoNotOptimize(suggester.suggest(f.typed[i], 5));
+            const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+            best[i] = std::min(best[i], us);
+            worstSingle = std::max(worstSingle, us);
         }
     }
-    std::sort(micros.begin(), micros.end());
-    state.counters["median_us"] = micros[micros.size() / 2];
-    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
-    state.counters["worst_us"] = micros.back();
+    std::sort(best.begin(), best.end());
+    state.counters["median_us"] = best[best.size() / 2];
+    state.counters["p99_us"] = best[best.size() * 99 / 100];
+    state.counters["worst_us"] = best.back();
+    state.counters["worst_single_us"] = worstSingle;
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * f.typed.size()));
 }
 BENCHMARK(BM_SuggestOneWord)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -76,9 +76,11 @@ int main(int argc, char* argv[]) {
     bool dev = false;
     RankingWeights weights;
     bool showMisses = false;  // the hand-typed words not in the first place
+    bool showMissing = false;  // every 20th word typed that the lexicon does not hold
     for (int i = 1; i < argc; ++i) {
         dev = dev || std::string(argv[i]) == "--dev";
         showMisses = showMisses || std::string(argv[i]) == "--misses";
+        showMissing = showMissing || std::string(argv[i]) == "--unlisted";
         // --weights EDIT,CLOSE,WIDE,COMPOSED,EXACT: try other weights (see RankingWeights).
         if (std::string(argv[i]) == "--weights" && i + 1 < argc) {
             std::sscanf(argv[++i], "%lf,%lf,%lf,%lf,%lf", &weights.editCost, &weights.closeKeyBonus,
@@ -162,7 +164,13 @@ int main(int argc, char* argv[]) {
     Rates missing;
     for (const Word& w : ranked) {
         const std::string typed = bench::looseSpelling(w.odia, random);
-        missing.add(without.suggest(std::u16string(typed.begin(), typed.end()), 5), w.odia);
+        const auto list = without.suggest(std::u16string(typed.begin(), typed.end()), 5);
+        missing.add(list, w.odia);
+        if (showMissing && missing.total % 20 == 0) {
+            std::printf("  %s -> %s:", typed.c_str(), encodeUtf8(w.odia).c_str());
+            for (const Suggestion& s : list) std::printf(" %s", encodeUtf8(s.odia).c_str());
+            std::printf("\n");
+        }
     }
     missing.print("typed by ear, frequent words not in the lexicon");
 

@@ -19,6 +19,9 @@ namespace {
 constexpr std::size_t kPerKey = 48;
 // Stems looked at per ending.
 constexpr std::size_t kStemsPerEnding = 8;
+// Words looked at for each part of a compound, and the shortest part key.
+constexpr std::size_t kWordsPerPart = 3;
+constexpr std::size_t kShortestPart = 2;
 
 constexpr double kUserBonus = 1000.0;
 constexpr double kKnownExactBonus = 1e6;
@@ -71,10 +74,10 @@ public:
         : typed_(std::move(typedLetters)), typedBare_(withoutFinalA(typed_)), editCost_(editCost) {}
 
     // How close a word is to what was typed: the fewer edits to how it is typed by ear (a final
-    // a kept or dropped alike) or to its exact spelling, the closer.
+    // a kept or dropped alike) or to its exact spelling (when given), the closer.
     double closeness(std::u16string_view odia, std::string_view roman) const {
         const std::size_t ear = editDistance(typedBare_, withoutFinalA(earSpelling(odia)));
-        const std::size_t exact = editDistance(typed_, lowerLetters(widen(roman)));
+        const std::size_t exact = roman.empty() ? ear : editDistance(typed_, lowerLetters(widen(roman)));
         return -editCost_ * static_cast<double>(std::min(ear, exact));
     }
 
@@ -105,6 +108,35 @@ private:
     std::string typedBare_;
     double editCost_;
     std::vector<Suggestion> list_;
+};
+
+// Forms made of listed parts, gathered first and checked after: spelling a form in Roman and
+// back costs more than all else, so only the best few are checked.
+class ComposedForms {
+public:
+    void add(std::u16string odia, double score) { forms_.push_back({std::move(odia), score}); }
+
+    // Adds the best `count` forms the scheme spells exactly to `found`.
+    void addBest(const clsOriya& engine, Candidates& found, std::size_t count) {
+        for (Form& f : forms_) f.score += found.closeness(f.odia, {});
+        std::sort(forms_.begin(), forms_.end(), [](const Form& a, const Form& b) { return a.score > b.score; });
+        std::size_t added = 0;
+        for (std::size_t i = 0; i < forms_.size() && added < count; ++i) {
+            const Form& f = forms_[i];
+            if (found.holds(f.odia) || (i > 0 && forms_[i - 1].odia == f.odia)) continue;
+            std::u16string roman = unicodeToRoman(engine, f.odia);
+            if (comparableOdia(engine.romanToUnicode(roman)) != f.odia) continue;
+            found.add(f.odia, std::move(roman), Suggestion::Source::Composed, f.score);
+            ++added;
+        }
+    }
+
+private:
+    struct Form {
+        std::u16string odia;
+        double score;
+    };
+    std::vector<Form> forms_;
 };
 
 }  // namespace
@@ -148,6 +180,7 @@ std::vector<Suggestion> Suggester::suggest(std::u16string_view typed, std::size_
 
     // Forms the lexicon does not list: a stem it holds and a common ending.
     if (lexicon_) {
+        ComposedForms composed;
         for (const Ending& e : commonEndings()) {
             for (KeyStrength strength : {KeyStrength::Close, KeyStrength::Wide}) {
                 const int s = static_cast<int>(strength);
@@ -160,18 +193,28 @@ std::vector<Suggestion> Suggester::suggest(std::u16string_view typed, std::size_
                     const std::uint32_t stem = stems[i].word();
                     const std::u16string_view stemOdia = lexicon_->odia(stem);
                     if (!joins(stemOdia, e)) continue;
-                    std::u16string odia(stemOdia);
-                    odia += e.odia;
-                    if (found.holds(odia)) continue;
-                    // Kept only when the scheme spells the joined form exactly.
-                    std::u16string roman = unicodeToRoman(engine_, odia);
-                    if (comparableOdia(engine_.romanToUnicode(roman)) != odia) continue;
-                    const double score = frequencyScore(lexicon_->rank(stem)) - w.composedCost + keyBonus[s] +
-                                         found.closeness(odia, lowerLetters(roman));
-                    found.add(odia, std::move(roman), Suggestion::Source::Composed, score);
+                    composed.add(std::u16string(stemOdia) + std::u16string(e.odia),
+                                 frequencyScore(lexicon_->rank(stem)) - w.composedCost + keyBonus[s]);
                 }
             }
         }
+        // Two listed words written as one (ଏକମତ, ନବରଙ୍ଗପୁର), where the close key splits into two.
+        const std::string& key = keys[0];
+        for (std::size_t at = kShortestPart; at + kShortestPart <= key.size(); ++at) {
+            const auto firsts = lexicon_->withKey(KeyStrength::Close, finishKey(key.substr(0, at), KeyStrength::Close));
+            if (firsts.empty()) continue;
+            const auto seconds = lexicon_->withKey(KeyStrength::Close, key.substr(at));
+            for (std::size_t i = 0; i < firsts.size() && i < kWordsPerPart; ++i) {
+                for (std::size_t j = 0; j < seconds.size() && j < kWordsPerPart; ++j) {
+                    const std::uint32_t a = firsts[i].word();
+                    const std::uint32_t b = seconds[j].word();
+                    const double score = std::min(frequencyScore(lexicon_->rank(a)), frequencyScore(lexicon_->rank(b)));
+                    composed.add(std::u16string(lexicon_->odia(a)) + std::u16string(lexicon_->odia(b)),
+                                 score - w.compoundCost + w.closeKeyBonus);
+                }
+            }
+        }
+        composed.addBest(engine_, found, count);
     }
 
     // The exact conversion: always there, at worst as the last entry.

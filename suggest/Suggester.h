@@ -1,5 +1,6 @@
 // Word suggestions for a Roman word typed by ear: Odia words whose loose keys meet the typed
-// word's, from the user's words, the lexicon, and the lexicon's words with a common ending,
+// word's, from the user's words, the lexicon, the lexicon's words with a common ending and two
+// of its words written as one,
 // ranked by the user's words first and then by frequency and closeness to what was typed. The
 // exact conversion of the typed text is always among them: first when it is a known word and
 // the typing shows the scheme (its capitals and marks) or the word is the user's, else well
@@ -36,6 +37,7 @@ struct RankingWeights {
     double closeKeyBonus = 2.0;   // the close key met, not only a wider one
     double wideKeyBonus = 1.0;    // the wide key met, not only the skeleton
     double composedCost = 2.5;    // a form the lexicon does not list (stem and ending)
+    double compoundCost = 4.0;    // two listed words written as one
     double exactBonus = 4.0;      // the typed text is the exact spelling of a listed word
 };
 

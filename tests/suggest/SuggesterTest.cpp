@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Lexicon.h"
+#include "LexiconBuilder.h"
 #include "LexiconFile.h"
 #include "Suggester.h"
 #include "TextDecoding.h"
@@ -140,6 +141,34 @@ TEST_F(SuggesterTest, FormsTheLexiconLacksComeFromAStemAndAnEnding) {
     const auto it = std::find_if(list.begin(), list.end(), [&](const Suggestion& s) { return s.odia == composed; });
     if (it != list.end()) {
         EXPECT_EQ(it->source, Suggestion::Source::Composed);
+    }
+}
+
+// Forms made of listed words: a stem and an ending, two words written as one.
+TEST_F(SuggesterTest, FormsAreMadeOfListedWordsWhenTheLexiconLacksThem) {
+    std::vector<LexiconWord> words;
+    for (std::u16string_view w : {u"ଏକ", u"ମତ", u"ଘର", u"ଭଲ"}) words.push_back(*spellWord(*engine_, w, 100));
+    std::string error;
+    const auto small = Lexicon::fromBytes(compileLexicon(words), error);
+    ASSERT_TRUE(small) << error;
+    const Suggester suggester(*engine_, small.get());
+    const struct {
+        std::u16string typed;
+        std::u16string form;
+    } cases[] = {
+        {u"ekamata", u"ଏକମତ"},
+        {u"gharare", u"ଘରରେ"},
+        {u"gharagudikare", u"ଘରଗୁଡ଼ିକରେ"},
+        {u"bhalapain", u"ଭଲପାଇଁ"},
+        {u"ghare", u"ଘରେ"},
+    };
+    for (const auto& c : cases) {
+        const auto list = suggester.suggest(c.typed, 5);
+        SCOPED_TRACE(utf8(c.typed) + " ->" + listed(list));
+        const auto at = placeOf(list, c.form);
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(list[static_cast<std::size_t>(at)].source, Suggestion::Source::Composed);
+        EXPECT_EQ(engine_->romanToUnicode(list[static_cast<std::size_t>(at)].roman), list[static_cast<std::size_t>(at)].odia);
     }
 }
 
