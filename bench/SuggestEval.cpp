@@ -226,5 +226,51 @@ int main(int argc, char* argv[]) {
         std::printf("spell check, running text (frequency-weighted, a tenth unseen): %.2f%% of correct words flagged\n",
                     100.0 * bad / total);
     }
+    // What it is for: misspellings of held-out frequent words (one letter of a pair people confuse
+    // swapped: ନ/ଣ, ଲ/ଳ, ଶ/ଷ/ସ, ି/ୀ, ୁ/ୂ) that are no listed word, found with the full lexicon.
+    {
+        const SpellChecker full(*lexicon);
+        constexpr std::pair<char16_t, char16_t> kSwaps[] = {
+            {u'ନ', u'ଣ'}, {u'ଣ', u'ନ'}, {u'ଲ', u'ଳ'}, {u'ଳ', u'ଲ'}, {u'ଶ', u'ଷ'}, {u'ଷ', u'ଶ'},
+            {u'ସ', u'ଶ'}, {u'ି', u'ୀ'}, {u'ୀ', u'ି'}, {u'ୁ', u'ୂ'}, {u'ୂ', u'ୁ'}};
+        std::size_t tried = 0, caught = 0;
+        for (const Word& w : ranked) {
+            for (const auto& [from, to] : kSwaps) {
+                const std::size_t at = w.odia.find(from);
+                if (at == std::u16string::npos) continue;
+                std::u16string wrong = w.odia;
+                wrong[at] = to;
+                if (lexicon->contains(wrong)) continue;
+                ++tried;
+                caught += !full.isKnown(wrong);
+                break;
+            }
+        }
+        std::printf("spell check, misspellings of held-out words (ନ/ଣ, ଲ/ଳ, ଶ/ଷ/ସ, ି/ୀ, ୁ/ୂ): %zu, %.1f%% flagged\n",
+                    tried, 100.0 * caught / tried);
+    }
+    // And on the words of another list no part of the lexicon came from: Debian's Odia spelling
+    // dictionary (aspell-or), every affixed form expanded.
+    if (FILE* pipe = popen("aspell -d or dump master 2>/dev/null | aspell -l or expand 2>/dev/null", "r")) {
+        std::string text;
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+        pclose(pipe);
+        const SpellChecker full(*lexicon);
+        std::size_t words = 0, bad = 0;
+        for (std::size_t i = 0; i < text.size();) {
+            std::size_t end = text.find_first_of(" \n", i);
+            if (end == std::string::npos) end = text.size();
+            const auto word = decodeUtf8(std::string_view(text).substr(i, end - i));
+            i = end + 1;
+            if (!word || normaliseOdiaWord(*word).empty()) continue;
+            ++words;
+            bad += !full.isKnown(*word);
+        }
+        if (words) {
+            std::printf("spell check, words of Debian's Odia spelling dictionary: %zu words, %.1f%% flagged\n", words,
+                        100.0 * bad / words);
+        }
+    }
     return 0;
 }

@@ -16,6 +16,13 @@ bool isWordCharacter(char16_t c) {
 
 // A stem shorter than this (in UTF-16 units) is too likely to make a wrong word known.
 constexpr std::size_t kShortestStem = 2;
+// The same for each part of a compound of two listed words.
+constexpr std::size_t kShortestPart = 3;
+
+bool beginsWithLetter(std::u16string_view w) {
+    const char16_t c = w.front();
+    return (c >= u'\u0B05' && c <= u'\u0B39') || c == u'\u0B5F' || c == u'\u0B71';
+}
 
 }  // namespace
 
@@ -54,10 +61,27 @@ bool SpellChecker::listedWithEndings(std::u16string_view w, int endingsLeft) con
     return false;
 }
 
+bool SpellChecker::listedAsCompound(std::u16string_view w) const {
+    for (std::size_t at = kShortestPart; at + kShortestPart <= w.size(); ++at) {
+        const std::u16string_view second = w.substr(at);
+        if (beginsWithLetter(second) && listed(w.substr(0, at)) && listedWithEndings(second, 1)) return true;
+    }
+    return false;
+}
+
 bool SpellChecker::isKnown(std::u16string_view word) const {
-    const std::u16string w = normaliseOdiaWord(word);
-    if (w.empty()) return true;
-    return listedWithEndings(w, 2);
+    std::u16string w = normaliseOdiaWord(word);
+    if (w.empty() || listedWithEndings(w, 2)) return true;
+    // The wa-phala is written with ୱ or with ବ.
+    bool changed = false;
+    for (std::size_t i = 1; i < w.size(); ++i) {
+        if (w[i] == u'ବ' && w[i - 1] == u'\u0B4D') {
+            w[i] = u'\u0B71';
+            changed = true;
+        }
+    }
+    if (changed && listedWithEndings(w, 2)) return true;
+    return compounds_ && listedAsCompound(w);
 }
 
 std::vector<WordSpan> SpellChecker::unknownWords(std::u16string_view line) const {

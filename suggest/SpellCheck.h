@@ -1,6 +1,6 @@
-// The spell check: whether an Odia word is known (in the lexicon, as it stands or as a listed
-// word with one or two common endings, or among the user's words), and the unknown words of a
-// line of Odia text.
+// The spell check: whether an Odia word is known (in the lexicon or among the user's words, as
+// it stands, with one or two common endings, with its wa-phala written either way, or as two
+// listed words written as one), and the unknown words of a line of Odia text.
 #pragma once
 
 #include <cstddef>
@@ -36,9 +36,15 @@ public:
 private:
     bool listed(std::u16string_view w) const;
     bool listedWithEndings(std::u16string_view w, int endingsLeft) const;
+    bool listedAsCompound(std::u16string_view w) const;
 
     const Lexicon& lexicon_;
     const UserWords* userWords_;
+    bool compounds_ = true;
+
+public:
+    // Whether two listed words written as one count as known (on by default).
+    void setCompounds(bool on) { compounds_ = on; }
 };
 
 }  // namespace tamberlo::suggest

@@ -54,6 +54,23 @@ TEST_F(SpellCheckTest, KnowsListedWordsTheirEndingsAndTheUsersWords) {
     EXPECT_FALSE(withoutMine.isKnown(u"ଟମ୍ବର୍ଲୋ"));
 }
 
+TEST_F(SpellCheckTest, CompoundsAndTheWaPhalaWrittenWithBa) {
+    SpellChecker checker(*lexicon_);
+    // Two listed words written as one, the second with an ending.
+    const std::u16string compound = u"ଭାଷାସରକାରରେ";
+    ASSERT_FALSE(lexicon_->contains(compound));
+    EXPECT_TRUE(checker.isKnown(compound));
+    // Parts of fewer than three units do not make a compound.
+    EXPECT_FALSE(checker.isKnown(u"କଭାଷା"));
+    checker.setCompounds(false);
+    EXPECT_FALSE(checker.isKnown(compound));
+    // ଅଦ୍ୱୈତ is listed with ୱ; written with ବ it is the same word.
+    ASSERT_TRUE(lexicon_->contains(u"ଅଦ୍ୱୈତ"));
+    ASSERT_FALSE(lexicon_->contains(u"ଅଦ୍ବୈତ"));
+    EXPECT_TRUE(checker.isKnown(u"ଅଦ୍ବୈତ"));
+    EXPECT_FALSE(checker.isKnown(u"ଅଦ୍ଭୈତ"));
+}
+
 TEST_F(SpellCheckTest, FindsTheUnknownWordsOfALine) {
     const SpellChecker checker(*lexicon_);
     const std::u16string line = u"ଓଡ଼ିଆ ଭଷାଷ, 12 abc (ସରକାର)କଖଗଘ";
