@@ -198,9 +198,11 @@ std::vector<Suggestion> Suggester::suggest(std::u16string_view typed, std::size_
                 }
             }
         }
-        // Two listed words written as one (ଏକମତ, ନବରଙ୍ଗପୁର), where the close key splits into two.
+        // Two listed words written as one (ଏକମତ, ନବରଙ୍ଗପୁର), where the close key splits into two;
+        // looked for only when the key itself does not give a full list of listed words.
         const std::string& key = keys[0];
-        for (std::size_t at = kShortestPart; at + kShortestPart <= key.size(); ++at) {
+        const bool fullList = lexicon_->withKey(KeyStrength::Close, key).size() >= count;
+        for (std::size_t at = kShortestPart; !fullList && at + kShortestPart <= key.size(); ++at) {
             const auto firsts = lexicon_->withKey(KeyStrength::Close, finishKey(key.substr(0, at), KeyStrength::Close));
             if (firsts.empty()) continue;
             const auto seconds = lexicon_->withKey(KeyStrength::Close, key.substr(at));
