@@ -17,6 +17,7 @@
 #include "PageOutput.h"
 #include "TextConversion.h"
 #include "UnicodeToRoman.h"
+#include "WordCommands.h"
 #include "clsOriya.h"
 
 #ifndef TAMBERLO_VERSION
@@ -239,21 +240,36 @@ int runConvert(const std::vector<std::string>& args) {
         return printToStdout(std::string(kProgram) + " " + TAMBERLO_VERSION + "\n") ? 0 : 1;
     }
 
-    clsOriya engine;
-    engine.init();
-    engine.setOdiaDigits(options.odiaDigits);
-    const LineConverterInto convert = lineConverterFor(engine, options);
-
     const std::vector<std::string> inputs =
         options.files.empty() ? std::vector<std::string>{std::string(kStdinName)} : options.files;
     // A document (or a binary file, refused) is known before any output is opened.
-    if (const std::optional<int> status = convertDocumentInputs(options, inputs)) return *status;
+    if (options.mode == Mode::Convert) {
+        if (const std::optional<int> status = convertDocumentInputs(options, inputs)) return *status;
+    }
 
     OutputFile output(options.output);
     if (const std::error_code ec = output.open()) {
         report("cannot write " + output.name() + ": " + ec.message());
         return 1;
     }
+    if (options.mode != Mode::Convert) {
+        std::string words;
+        const int status = runWordCommand(options, words, [&output, &words] {
+            output.write(words);
+            words.clear();
+        });
+        output.write(words);
+        if (const std::error_code ec = output.finish(status == 0)) {
+            report("cannot write " + output.name() + ": " + ec.message());
+            return 1;
+        }
+        return status;
+    }
+
+    clsOriya engine;
+    engine.init();
+    engine.setOdiaDigits(options.odiaDigits);
+    const LineConverterInto convert = lineConverterFor(engine, options);
     // A page is made of the Unicode rendering's lines.
     std::optional<PageOutput> page;
     OutputForm form = options.form;

@@ -6,6 +6,8 @@ namespace tamberlo::cli {
 
 namespace {
 
+constexpr std::size_t kMaxCount = 100;
+
 bool parseTarget(std::string_view value, Target& target) {
     if (value == "legacy") {
         target = Target::Legacy;
@@ -58,7 +60,7 @@ bool sameForm(Source source, Target target) {
 // Every option that takes a value, in each of its spellings.
 bool takesValue(std::string_view name) {
     static constexpr std::string_view kWithValue[] = {"-o", "--output", "--to", "--from", "--legacy-font",
-                                                       "--font", "--report"};
+                                                       "--font", "--report", "--count", "--lexicon"};
     for (std::string_view n : kWithValue) {
         if (n == name) return true;
     }
@@ -76,6 +78,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     };
     bool optionsEnded = false;
     bool targetGiven = false;
+    bool countGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (optionsEnded || arg == "-" || !arg.starts_with('-')) {
@@ -122,6 +125,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             if (!parseSource(*value, o.source)) {
                 return fail("unknown source '" + *value + "' for --from (use roman, unicode or legacy)");
             }
+            o.sourceGiven = true;
         } else if (name == "--legacy-font" || name == "--font" || name == "--report") {
             if (value->empty()) return fail("option '" + name + "' needs a value");
             if (name == "--legacy-font") o.legacyFonts.push_back(*value);
@@ -129,9 +133,40 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             else o.report = *value;
         } else if (name == "--odia-digits") {
             o.odiaDigits = true;
+        } else if (name == "--suggest" || name == "--check") {
+            const Mode mode = name == "--suggest" ? Mode::Suggest : Mode::Check;
+            if (o.mode != Mode::Convert && o.mode != mode) return fail("--suggest and --check cannot be used together");
+            o.mode = mode;
+        } else if (name == "--count") {
+            const std::string& v = *value;
+            std::size_t n = 0;
+            bool digits = !v.empty() && v.size() <= 3;
+            for (char c : v) {
+                digits = digits && c >= '0' && c <= '9';
+                if (digits) n = n * 10 + static_cast<std::size_t>(c - '0');
+            }
+            if (!digits || n == 0 || n > kMaxCount) {
+                return fail("--count needs a number from 1 to " + std::to_string(kMaxCount) + ", not '" + v + "'");
+            }
+            o.count = n;
+            countGiven = true;
+        } else if (name == "--lexicon") {
+            if (value->empty()) return fail("option '--lexicon' needs a file name");
+            o.lexicon = *value;
         } else {
             return fail("unknown option '" + arg + "'");
         }
+    }
+    if (countGiven && o.mode != Mode::Suggest) return fail("--count can only be used with --suggest");
+    if (o.mode != Mode::Convert) {
+        const std::string mode = o.mode == Mode::Suggest ? "--suggest" : "--check";
+        if (targetGiven || o.form.hex || o.odiaDigits) {
+            return fail(mode + " cannot be used with --to, --hex or --odia-digits");
+        }
+        if (o.sourceGiven && (o.mode == Mode::Suggest ? o.source != Source::Roman : o.source == Source::Legacy)) {
+            return fail(mode + (o.mode == Mode::Suggest ? " reads Roman words only" : " reads Roman or Unicode text only"));
+        }
+        return parsed;
     }
     if (!targetGiven) o.form.target = defaultTarget(o.source);
     if (sameForm(o.source, o.form.target)) {
@@ -149,6 +184,9 @@ const std::string& usageText() {
         "Usage: tamberlo-convert [--from roman|unicode|legacy]\n"
         "                        [--to legacy|unicode|roman|html|pdf]\n"
         "                        [--odia-digits] [--hex] [-o OUTPUT] [FILE...]\n"
+        "       tamberlo-convert --suggest [--count N] [--lexicon FILE] [-o OUTPUT] [FILE...]\n"
+        "       tamberlo-convert --check [--from roman|unicode] [--lexicon FILE] [-o OUTPUT]\n"
+        "                        [FILE...]\n"
         "Converts Roman phonetic Odia into the glyph codes of the legacy OR-TTSarala font,\n"
         "or into Unicode Odia; and back: Unicode Odia or legacy codes into Roman input, or\n"
         "legacy codes into Unicode Odia.\n"
@@ -186,6 +224,16 @@ const std::string& usageText() {
         "                       Lohit Odia from legacy codes, the legacy font from Unicode)\n"
         "      --report FILE    documents: the places to check, as tab-separated lines\n"
         "      --odia-digits    Unicode Odia is written with the digits \xE0\xAD\xA6-\xE0\xAD\xAF for 0-9\n"
+        "      --suggest        read one Roman word a line, typed by ear or in the scheme,\n"
+        "                       and write up to N Odia words for it in Unicode, best first,\n"
+        "                       separated by tabs (an empty line for an empty line)\n"
+        "      --count N        --suggest: at most N words a line (default 5)\n"
+        "      --check          list the words of Roman or Unicode text that the spell check\n"
+        "                       does not know, as LINE<TAB>WORD in Unicode Odia; a line\n"
+        "                       holding Odia letters is read as Unicode, any other as Roman\n"
+        "                       (--from roman or --from unicode reads every line so)\n"
+        "      --lexicon FILE   the word list for --suggest and --check (default: the one\n"
+        "                       installed with the program)\n"
         "  -h, --help           show this help and exit\n"
         "      --version        show the version and exit\n"
         "      --               end of options: what follows are file names\n"
@@ -202,8 +250,8 @@ const std::string& usageText() {
         "kept. A summary and the places to check go to standard error. Damaged, encrypted\n"
         "or oversized packages and binary files that are not text are refused.\n"
         "\n"
-        "Exit status: 0 on success; 1 if a file could not be read or written or a character\n"
-        "had no code; 2 for a bad command line.\n";
+        "Exit status: 0 on success; 1 if a file could not be read or written, a character\n"
+        "had no code, or the word list could not be used; 2 for a bad command line.\n";
     return text;
 }
 

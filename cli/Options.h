@@ -12,7 +12,15 @@ namespace tamberlo::cli {
 // What the input is: Roman phonetic Odia, Unicode Odia, or the legacy font's codes.
 enum class Source { Roman, Unicode, Legacy };
 
+// What the program does with its inputs: convert them, suggest Odia words for Roman words typed
+// by ear (one a line), or list the words the spell check does not know.
+enum class Mode { Convert, Suggest, Check };
+
 struct Options {
+    Mode mode = Mode::Convert;
+    std::size_t count = 5;  // --suggest: candidates per word
+    std::optional<std::string> lexicon;  // none: the lexicon installed with the program
+    bool sourceGiven = false;  // --from was given
     Source source = Source::Roman;
     OutputForm form;  // the target defaults to legacy from Roman, Roman from Unicode, and
                       // Unicode from legacy codes

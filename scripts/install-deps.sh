@@ -12,6 +12,7 @@ packages=(
   libzip-dev  # .docx and .odt packages
   libreoffice-writer-nogui  # opens converted documents in the tests (skipped without it)
   aspell aspell-or  # the Odia word list the reverse conversions are measured on
+  tesseract-ocr tesseract-ocr-ori  # the Odia words the suggestions' lexicon is built from
 )
 # `install-deps.sh screenshot`: also what the screenshot script drives the editor with.
 if [ "${1:-}" = screenshot ]; then

@@ -79,6 +79,54 @@ TEST(OptionsTest, GoodCommandLines) {
     }
 }
 
+TEST(OptionsTest, WordCommandLines) {
+    using tamberlo::cli::Mode;
+    const struct {
+        std::vector<std::string> args;
+        Mode mode;
+        std::size_t count;
+        std::optional<std::string> lexicon;
+        std::vector<std::string> files;
+    } cases[] = {
+        {{}, Mode::Convert, 5, {}, {}},
+        {{"--suggest"}, Mode::Suggest, 5, {}, {}},
+        {{"--suggest", "--count", "3", "in"}, Mode::Suggest, 3, {}, {"in"}},
+        {{"--count=100", "--suggest"}, Mode::Suggest, 100, {}, {}},
+        {{"--check", "--lexicon", "words.lex", "a", "b"}, Mode::Check, 5, "words.lex", {"a", "b"}},
+        {{"--check", "--check", "--from", "unicode"}, Mode::Check, 5, {}, {}},
+        {{"--suggest", "--from=roman", "-o", "out"}, Mode::Suggest, 5, {}, {}},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = parseOptions(c.args);
+        SCOPED_TRACE(joined(c.args));
+        EXPECT_EQ(parsed.error, "");
+        EXPECT_EQ(parsed.options.mode, c.mode);
+        EXPECT_EQ(parsed.options.count, c.count);
+        EXPECT_EQ(parsed.options.lexicon, c.lexicon);
+        EXPECT_EQ(parsed.options.files, c.files);
+    }
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } bad[] = {
+        {{"--suggest", "--check"}, "--suggest and --check cannot be used together"},
+        {{"--count", "3"}, "--count can only be used with --suggest"},
+        {{"--suggest", "--count", "0"}, "--count needs a number from 1 to 100, not '0'"},
+        {{"--suggest", "--count", "101"}, "--count needs a number from 1 to 100, not '101'"},
+        {{"--suggest", "--count", "-2"}, "--count needs a number from 1 to 100, not '-2'"},
+        {{"--suggest", "--count=x"}, "--count needs a number from 1 to 100, not 'x'"},
+        {{"--suggest", "--count"}, "option '--count' needs a value"},
+        {{"--check", "--lexicon="}, "option '--lexicon' needs a file name"},
+        {{"--suggest", "--to", "unicode"}, "--suggest cannot be used with --to, --hex or --odia-digits"},
+        {{"--check", "--hex"}, "--check cannot be used with --to, --hex or --odia-digits"},
+        {{"--suggest", "--from", "unicode"}, "--suggest reads Roman words only"},
+        {{"--check", "--from", "legacy"}, "--check reads Roman or Unicode text only"},
+    };
+    for (const auto& c : bad) {
+        EXPECT_EQ(parseOptions(c.args).error, c.error) << joined(c.args);
+    }
+}
+
 TEST(OptionsTest, BadCommandLines) {
     const struct {
         std::vector<std::string> args;

@@ -8,7 +8,8 @@ endif()
 foreach(path bin/tamberlo bin/tamberlo-convert share/applications/tamberlo.desktop
              share/icons/hicolor/scalable/apps/tamberlo.svg
              share/icons/hicolor/128x128/apps/tamberlo.png
-             share/icons/hicolor/48x48/apps/tamberlo.png)
+             share/icons/hicolor/48x48/apps/tamberlo.png
+             share/tamberlo/odia-words.lex)
   if(NOT EXISTS "${PREFIX}/${path}")
     message(FATAL_ERROR "not installed: ${path}")
   endif()
@@ -29,4 +30,12 @@ execute_process(COMMAND "${PREFIX}/bin/tamberlo-convert" --hex "${PREFIX}/sample
                 RESULT_VARIABLE result OUTPUT_VARIABLE output)
 if(NOT result EQUAL 0 OR NOT output STREQUAL "48 57 D0 D2 65 20 D2 6D 4D AB CA\n")
   message(FATAL_ERROR "the installed converter gave ${result}: '${output}'")
+endif()
+
+# The installed converter finds the installed lexicon.
+file(WRITE "${PREFIX}/words.txt" "o.Diaa\n")
+execute_process(COMMAND "${PREFIX}/bin/tamberlo-convert" --suggest --count 1 "${PREFIX}/words.txt"
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+if(NOT result EQUAL 0 OR NOT output STREQUAL "ଓଡ଼ିଆ\n")
+  message(FATAL_ERROR "the installed converter's suggestions gave ${result}: '${output}' ${errors}")
 endif()

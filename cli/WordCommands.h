@@ -1,0 +1,20 @@
+// tamberlo-convert --suggest and --check: the suggestion engine and the spell check on files
+// and pipes, with the lexicon installed with the program (the user's own words are not used).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "Options.h"
+
+namespace tamberlo::cli {
+
+// Writes into `out` (handed on in pieces through `flush`); reports on standard error. Returns
+// the exit status.
+int runWordCommand(const Options& options, std::string& out, const std::function<void()>& flush);
+
+// The lexicon's file: --lexicon, or the one installed beside the program.
+std::string lexiconPath(const Options& options);
+
+}  // namespace tamberlo::cli
