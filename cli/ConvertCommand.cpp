@@ -1,5 +1,7 @@
 #include "ConvertCommand.h"
 
+#include "LexiconJudge.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -56,13 +58,19 @@ LineConverterInto lineConverterFor(const clsOriya& engine, const Options& option
         }
         if (toUnicode) return [](std::u16string_view line, std::u16string& out) { out.assign(line); };
         return [&engine](std::u16string_view line, std::u16string& out) { out = unicodeToRoman(engine, line); };
-    case Source::Legacy:
+    case Source::Legacy: {
+        // Codes that stand for two letters are read as the lexicon says, where it can be loaded.
+        const WordJudge judge = lexiconJudge(options);
+        auto read = [&engine, judge](std::u16string_view line) {
+            return judge ? legacyToUnicodeJudged(engine, line, judge).text : legacyToUnicode(engine, line);
+        };
         if (target == Target::Roman) {
-            return [&engine](std::u16string_view line, std::u16string& out) {
-                out = unicodeToRoman(engine, legacyToUnicode(engine, line));
+            return [&engine, read](std::u16string_view line, std::u16string& out) {
+                out = unicodeToRoman(engine, read(line));
             };
         }
-        return [&engine](std::u16string_view line, std::u16string& out) { out = legacyToUnicode(engine, line); };
+        return [read](std::u16string_view line, std::u16string& out) { out = read(line); };
+    }
     case Source::Roman:
         break;
     }

@@ -1,5 +1,7 @@
 #include "DocumentCommand.h"
 
+#include "LexiconJudge.h"
+
 #include <QString>
 #include <cstdio>
 #include <filesystem>
@@ -95,6 +97,7 @@ std::optional<int> convertDocumentInputs(const Options& options, const std::vect
         }
     }
     settings.odiaDigits = options.odiaDigits;
+    if (settings.direction == ConversionDirection::LegacyToUnicode) settings.judge = lexiconJudge(options);
 
     const std::optional<QByteArray> input = readAll(*document);
     if (!input) {
