@@ -11,6 +11,7 @@
 #include "MdiBackground.h"
 #include "RecentFileItems.h"
 #include "UiServices.h"
+#include "WordSuggestions.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ frmNotePad* frmMDI::createDocumentWindow(int /*slot*/) {
     wireEditCommands(doc);
     wireSearchCommands(doc);
     wireOdiaCommands(doc);
+    new WordSuggestions(doc->Text1, words_, doc);
     connect(doc->mnuOptions, &QMenu::aboutToShow, this,
             [this, doc] {
                 syncToolbarMark(doc->mnuOptionsToolbar);

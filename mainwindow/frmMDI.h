@@ -11,6 +11,7 @@
 #include "FileCommands.h"
 #include "RecentFiles.h"
 #include "Toolbar.h"
+#include "WordSuggestionSource.h"
 #include "frmNotePad.h"
 
 class FileDrops;
@@ -130,6 +131,8 @@ private:
     RecentFiles recent_{state_.registry, mnuRecentFile};
     FileCommands files_{state_.registry, ui_, recent_, this};
     DocumentRecovery recovery_{state_.registry, ui_, this};
+    // The lexicon and accepted words the input panes' word suggestions share.
+    WordSuggestionSource words_{installedLexiconPath()};
     MdiBackground* mdiArea_;
     Toolbar* picToolbar_;
     FileDrops* drops_;
