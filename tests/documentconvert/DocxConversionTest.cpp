@@ -122,6 +122,30 @@ TEST(DocxConversionTest, LegacyRunsBecomeUnicodeAndTheRestStays) {
 
 // From Unicode back to legacy codes: Odia runs in the legacy font, Latin text left in its own
 // run and font; and converted back again, the same text.
+// A paragraph in a text box sits inside a run of the paragraph around it: both paragraphs'
+// runs are converted, before and after the box, and the paragraphs after them too.
+TEST(DocxConversionTest, TextBoxInsideAParagraph) {
+    const QString head = kHead.arg("document");
+    const QString document =
+        head.left(head.size() - 1) + " xmlns:v=\"urn:schemas-microsoft-com:vml\"><w:body><w:p>" +
+        run(kLegacy, legacyXml(u"sundara")) + "<w:r><w:rPr>" + kLegacy + "</w:rPr><w:pict><v:shape><v:textbox>" +
+        "<w:txbxContent><w:p>" + run(kLegacy, legacyXml(u"swaagata")) + "</w:p></w:txbxContent></v:textbox></v:shape>" +
+        "</w:pict></w:r>" + run(kLegacy, legacyXml(u"jagannaatha")) + "</w:p><w:p>" + run(kLegacy, legacyXml(u"ramesh")) +
+        "</w:p></w:body></w:document>";
+    const DocumentConversionResult r =
+        convertDocument(makeZip({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", document.toUtf8()}}), {});
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    const QByteArray out = entry(r.bytes, "word/document.xml");
+    const QString odia = QString::fromLatin1(kDefaultUnicodeFont);
+    EXPECT_EQ(docxTexts(out), (std::vector<PartText>{{unicodeOf(u"sundara"), odia},
+                                                     {unicodeOf(u"swaagata"), odia},
+                                                     {unicodeOf(u"jagannaatha"), odia},
+                                                     {unicodeOf(u"ramesh"), odia}}))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains("<v:textbox><w:txbxContent><w:p>")) << out.toStdString();
+    EXPECT_EQ(r.report.runs, 4);
+}
+
 TEST(DocxConversionTest, UnicodeToLegacyAndBack) {
     const DocumentConversionResult there = convertDocument(makeDocx().package, {});
     ASSERT_TRUE(there.ok);
