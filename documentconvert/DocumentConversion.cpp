@@ -101,12 +101,29 @@ DocumentConversionResult convertDocument(const QByteArray& input, const Document
     const PartSettings settings{conversion, options.direction, legacyFonts, target};
 
     std::map<QString, QByteArray> replaced;
-    const int total = static_cast<int>(candidates.size());
-    if (options.progress && !options.progress(0, total)) {
+    // Progress in thousandths of the bytes of the parts to convert, told each time it moves.
+    qint64 totalBytes = 0;
+    for (const QString& name : candidates) totalBytes += package.unpackedSize(name);
+    int toldDone = -1;
+    auto tell = [&](qint64 bytesDone) {
+        if (!options.progress) return true;
+        const int done = totalBytes > 0 ? static_cast<int>(std::min(bytesDone, totalBytes) * kProgressTotal / totalBytes)
+                                        : kProgressTotal;
+        if (done == toldDone) return true;
+        toldDone = done;
+        return options.progress(done, kProgressTotal);
+    };
+    if (!tell(0)) {
         result.cancelled = true;
         return result;
     }
+    qint64 partsDone = 0;  // bytes of the parts converted
+    auto inPart = [&](qint64 read) { return tell(partsDone + read); };
     auto converted = [&](const QString& name, PartResult r) {
+        if (r.cancelled) {
+            result.cancelled = true;
+            return false;
+        }
         if (!r.error.isEmpty()) {
             result.error = r.error;
             return false;
@@ -114,8 +131,9 @@ DocumentConversionResult convertDocument(const QByteArray& input, const Document
         if (r.bytes) replaced.emplace(name, std::move(*r.bytes));
         return true;
     };
-    auto progressed = [&](int done) {
-        if (!options.progress || options.progress(done, total)) return true;
+    auto progressed = [&](const QString& name) {
+        partsDone += package.unpackedSize(name);
+        if (tell(partsDone)) return true;
         result.cancelled = true;
         return false;
     };
@@ -134,12 +152,11 @@ DocumentConversionResult convertDocument(const QByteArray& input, const Document
             styles = std::move(*read);
         }
         // Each part read when its turn comes, and let go once converted.
-        for (int k = 0; k < total; ++k) {
-            const QString& name = candidates[static_cast<std::size_t>(k)];
+        for (const QString& name : candidates) {
             const std::optional<QByteArray> bytes = package.read(name, &result.error);
             if (!bytes) return result;
-            if (!converted(name, convertDocxPart(*bytes, styles, settings, name, result.report))) return result;
-            if (!progressed(k + 1)) return result;
+            if (!converted(name, convertDocxPart(*bytes, styles, settings, name, result.report, inPart))) return result;
+            if (!progressed(name)) return result;
         }
     } else {
         // Both parts are needed for the styles before either is converted.
@@ -155,14 +172,14 @@ DocumentConversionResult convertDocument(const QByteArray& input, const Document
             OdtStyles::read(stylesPart == parts.end() ? nullptr : &stylesPart->second,
                             parts.at(QStringLiteral("content.xml")), &result.error);
         if (!styles) return result;
-        int k = 0;
         for (const QString& name : candidates) {
-            ++k;
             const auto part = parts.find(name);
             if (part == parts.end()) continue;
-            if (!converted(name, convertOdtPart(part->second, *styles, settings, name, result.report))) return result;
+            if (!converted(name, convertOdtPart(part->second, *styles, settings, name, result.report, inPart))) {
+                return result;
+            }
             part->second = QByteArray();
-            if (!progressed(k)) return result;
+            if (!progressed(name)) return result;
         }
     }
     std::optional<QByteArray> out = package.withReplaced(replaced, &result.error);

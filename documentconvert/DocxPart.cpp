@@ -294,7 +294,7 @@ bool isStory(const XmlToken& root) {
 }  // namespace
 
 PartResult convertDocxPart(const QByteArray& bytes, const DocxStyles& styles, const PartSettings& settings,
-                           const QString& partName, DocumentReport& report) {
+                           const QString& partName, DocumentReport& report, const PartProgress& progress) {
     PartResult result;
     XmlPartReader reader(bytes);
     if (!reader.root() || !isStory(*reader.root())) {
@@ -333,6 +333,10 @@ PartResult convertDocxPart(const QByteArray& bytes, const DocxStyles& styles, co
         }
         stretches.clear();
         paragraph.clear();
+        if (progress && !progress(reader.bytesRead())) {
+            result.cancelled = true;
+            return result;
+        }
     }
     if (!reader.error().isEmpty()) {
         result.error = QStringLiteral("%1: %2").arg(partName, reader.error());

@@ -8,4 +8,4 @@
 #include "PartConversion.h"
 
 PartResult convertDocxPart(const QByteArray& part, const DocxStyles& styles, const PartSettings& settings,
-                           const QString& partName, DocumentReport& report);
+                           const QString& partName, DocumentReport& report, const PartProgress& progress = {});

@@ -202,7 +202,7 @@ private:
 }  // namespace
 
 PartResult convertOdtPart(const QByteArray& bytes, const OdtStyles& styles, const PartSettings& settings,
-                          const QString& partName, DocumentReport& report) {
+                          const QString& partName, DocumentReport& report, const PartProgress& progress) {
     PartResult result;
     XmlPartReader reader(bytes);
     const OdtNames n(reader);
@@ -237,6 +237,10 @@ PartResult convertOdtPart(const QByteArray& bytes, const OdtStyles& styles, cons
             return result;
         }
         paragraph.clear();
+        if (progress && !progress(reader.bytesRead())) {
+            result.cancelled = true;
+            return result;
+        }
     }
     if (!reader.error().isEmpty()) {
         result.error = QStringLiteral("%1: %2").arg(partName, reader.error());

@@ -8,4 +8,4 @@
 #include "PartConversion.h"
 
 PartResult convertOdtPart(const QByteArray& part, const OdtStyles& styles, const PartSettings& settings,
-                          const QString& partName, DocumentReport& report);
+                          const QString& partName, DocumentReport& report, const PartProgress& progress = {});

@@ -40,6 +40,8 @@ public:
     bool next(XmlToken& token);
     // Why the part could not be read; empty while it reads well.
     const QString& error() const { return error_; }
+    // How many bytes of the part the reader has taken in so far.
+    qint64 bytesRead() const { return buffer_.pos(); }
 
     // The root element's start: null when the part has none (or fails before it).
     const XmlToken* root() const { return root_ ? &*root_ : nullptr; }

@@ -146,6 +146,39 @@ TEST(DocxConversionTest, TextBoxInsideAParagraph) {
     EXPECT_EQ(r.report.runs, 4);
 }
 
+// Progress is told paragraph by paragraph within a part, rising to the whole; a false answer
+// stops the conversion with nothing to write.
+TEST(DocxConversionTest, ProgressWithinAPartAndCancel) {
+    QString body = kHead.arg("document") + "<w:body>";
+    for (int i = 0; i < 2000; ++i) body += "<w:p>" + run(kLegacy, legacyXml(u"eThaare lekhantu sundara")) + "</w:p>";
+    body += "</w:body></w:document>";
+    const QByteArray package = makeZip({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", body.toUtf8()}});
+    std::vector<std::pair<int, int>> told;
+    DocumentConversionOptions options;
+    options.progress = [&](int done, int total) {
+        told.emplace_back(done, total);
+        return true;
+    };
+    const DocumentConversionResult r = convertDocument(package, options);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_GT(told.size(), 10u);  // more than once for the one part
+    EXPECT_EQ(told.front(), std::make_pair(0, kProgressTotal));
+    EXPECT_EQ(told.back(), std::make_pair(kProgressTotal, kProgressTotal));
+    for (std::size_t k = 1; k < told.size(); ++k) EXPECT_GT(told[k].first, told[k - 1].first) << k;
+
+    int calls = 0;
+    options.progress = [&](int done, int) {
+        ++calls;
+        return done < kProgressTotal / 2;
+    };
+    const DocumentConversionResult cancelled = convertDocument(package, options);
+    EXPECT_FALSE(cancelled.ok);
+    EXPECT_TRUE(cancelled.cancelled);
+    EXPECT_TRUE(cancelled.bytes.isEmpty());
+    EXPECT_TRUE(cancelled.error.isEmpty());
+    EXPECT_LT(calls, static_cast<int>(told.size()));  // stopped half way
+}
+
 TEST(DocxConversionTest, UnicodeToLegacyAndBack) {
     const DocumentConversionResult there = convertDocument(makeDocx().package, {});
     ASSERT_TRUE(there.ok);
