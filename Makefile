@@ -35,6 +35,7 @@ bench: setup
 	@for b in $(BENCH_BUILD)/bin/bench_*; do echo "== $$b"; $$b || exit 1; done
 	@echo "== bench/convert-bench.sh"; bench/convert-bench.sh $(BENCH_BUILD)
 	@echo "== bench/suggest-bench.sh"; bench/suggest-bench.sh $(BENCH_BUILD)
+	@echo "== bench/document-bench.sh"; bench/document-bench.sh $(BENCH_BUILD)
 	@echo "== bench/startup-bench.sh"; bench/startup-bench.sh $(BENCH_BUILD)
 
 check-asan: setup

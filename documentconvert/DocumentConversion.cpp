@@ -26,16 +26,6 @@ bool isDocxStoryCandidate(const QString& name) {
     return name.startsWith(u"word/") && name.endsWith(u".xml") && name.count(u'/') == 1 && !kNotStories.contains(name);
 }
 
-bool isDocxStory(const XmlPart& part) {
-    for (const XmlToken& t : part.tokens) {
-        if (t.type != QXmlStreamReader::StartElement) continue;
-        const QString local = t.name.section(u':', -1);
-        return local == u"document" || local == u"hdr" || local == u"ftr" || local == u"footnotes" ||
-               local == u"endnotes" || local == u"comments";
-    }
-    return false;
-}
-
 }  // namespace
 
 ContentKind contentKind(const QByteArray& head) {
@@ -110,69 +100,86 @@ DocumentConversionResult convertDocument(const QByteArray& input, const Document
                                : options.legacyFonts.value(0, QString::fromLatin1(kDefaultLegacyFont));
     const PartSettings settings{conversion, options.direction, legacyFonts, target};
 
-    auto readPart = [&](const QString& name) -> std::optional<XmlPart> {
-        const std::optional<QByteArray> bytes = package.read(name, &result.error);
-        if (!bytes) return std::nullopt;
-        QString why;
-        std::optional<XmlPart> part = readXmlPart(*bytes, &why);
-        if (!part) result.error = QStringLiteral("%1: %2").arg(name, why);
-        return part;
-    };
-
     std::map<QString, QByteArray> replaced;
-    const int total = static_cast<int>(candidates.size());
-    if (options.progress && !options.progress(0, total)) {
+    // Progress in thousandths of the bytes of the parts to convert, told each time it moves.
+    qint64 totalBytes = 0;
+    for (const QString& name : candidates) totalBytes += package.unpackedSize(name);
+    int toldDone = -1;
+    auto tell = [&](qint64 bytesDone) {
+        if (!options.progress) return true;
+        const int done = totalBytes > 0 ? static_cast<int>(std::min(bytesDone, totalBytes) * kProgressTotal / totalBytes)
+                                        : kProgressTotal;
+        if (done == toldDone) return true;
+        toldDone = done;
+        return options.progress(done, kProgressTotal);
+    };
+    if (!tell(0)) {
         result.cancelled = true;
         return result;
     }
+    qint64 partsDone = 0;  // bytes of the parts converted
+    auto inPart = [&](qint64 read) { return tell(partsDone + read); };
+    auto converted = [&](const QString& name, PartResult r) {
+        if (r.cancelled) {
+            result.cancelled = true;
+            return false;
+        }
+        if (!r.error.isEmpty()) {
+            result.error = r.error;
+            return false;
+        }
+        if (r.bytes) replaced.emplace(name, std::move(*r.bytes));
+        return true;
+    };
+    auto progressed = [&](const QString& name) {
+        partsDone += package.unpackedSize(name);
+        if (tell(partsDone)) return true;
+        result.cancelled = true;
+        return false;
+    };
     if (!odt) {
         DocxStyles styles;
-        if (package.contains(QStringLiteral("word/styles.xml"))) {
-            const std::optional<XmlPart> stylesPart = readPart(QStringLiteral("word/styles.xml"));
-            if (!stylesPart) return result;
-            styles = DocxStyles(*stylesPart);
-        }
-        for (int k = 0; k < total; ++k) {
-            const QString& name = candidates[static_cast<std::size_t>(k)];
-            const std::optional<XmlPart> part = readPart(name);
-            if (!part) return result;
-            if (isDocxStory(*part)) {
-                PartResult r = convertDocxPart(*part, styles, settings, name, result.report);
-                if (!r.error.isEmpty()) {
-                    result.error = r.error;
-                    return result;
-                }
-                if (r.bytes) replaced.emplace(name, std::move(*r.bytes));
-            }
-            if (options.progress && !options.progress(k + 1, total)) {
-                result.cancelled = true;
+        const QString stylesName = QStringLiteral("word/styles.xml");
+        if (package.contains(stylesName)) {
+            const std::optional<QByteArray> bytes = package.read(stylesName, &result.error);
+            if (!bytes) return result;
+            QString why;
+            std::optional<DocxStyles> read = DocxStyles::read(*bytes, &why);
+            if (!read) {
+                result.error = QStringLiteral("%1: %2").arg(stylesName, why);
                 return result;
             }
+            styles = std::move(*read);
+        }
+        // Each part read when its turn comes, and let go once converted.
+        for (const QString& name : candidates) {
+            const std::optional<QByteArray> bytes = package.read(name, &result.error);
+            if (!bytes) return result;
+            if (!converted(name, convertDocxPart(*bytes, styles, settings, name, result.report, inPart))) return result;
+            if (!progressed(name)) return result;
         }
     } else {
-        std::optional<XmlPart> stylesPart;
-        if (package.contains(QStringLiteral("styles.xml"))) {
-            stylesPart = readPart(QStringLiteral("styles.xml"));
-            if (!stylesPart) return result;
+        // Both parts are needed for the styles before either is converted.
+        std::map<QString, QByteArray> parts;
+        for (const QString& name : candidates) {
+            if (!package.contains(name)) continue;
+            std::optional<QByteArray> bytes = package.read(name, &result.error);
+            if (!bytes) return result;
+            parts.emplace(name, std::move(*bytes));
         }
-        std::optional<XmlPart> contentPart = readPart(QStringLiteral("content.xml"));
-        if (!contentPart) return result;
-        const OdtStyles styles(stylesPart ? &*stylesPart : nullptr, *contentPart);
-        int k = 0;
-        for (const auto& [name, part] : {std::pair<QString, const XmlPart*>{QStringLiteral("styles.xml"), stylesPart ? &*stylesPart : nullptr},
-                                         std::pair<QString, const XmlPart*>{QStringLiteral("content.xml"), &*contentPart}}) {
-            ++k;
-            if (!part) continue;
-            PartResult r = convertOdtPart(*part, styles, settings, name, result.report);
-            if (!r.error.isEmpty()) {
-                result.error = r.error;
+        const auto stylesPart = parts.find(QStringLiteral("styles.xml"));
+        const std::optional<OdtStyles> styles =
+            OdtStyles::read(stylesPart == parts.end() ? nullptr : &stylesPart->second,
+                            parts.at(QStringLiteral("content.xml")), &result.error);
+        if (!styles) return result;
+        for (const QString& name : candidates) {
+            const auto part = parts.find(name);
+            if (part == parts.end()) continue;
+            if (!converted(name, convertOdtPart(part->second, *styles, settings, name, result.report, inPart))) {
                 return result;
             }
-            if (r.bytes) replaced.emplace(name, std::move(*r.bytes));
-            if (options.progress && !options.progress(k, total)) {
-                result.cancelled = true;
-                return result;
-            }
+            part->second = QByteArray();
+            if (!progressed(name)) return result;
         }
     }
     std::optional<QByteArray> out = package.withReplaced(replaced, &result.error);

@@ -17,6 +17,8 @@
 // The editor's Odia font (frmNotePad::kDefaultOdiaFont), the default for converted text.
 inline constexpr const char* kDefaultUnicodeFont = "Lohit Odia";
 
+inline constexpr int kProgressTotal = 1000;
+
 struct DocumentConversionOptions {
     ConversionDirection direction = ConversionDirection::LegacyToUnicode;
     QStringList legacyFonts{QString::fromLatin1(kDefaultLegacyFont)};  // the first is written
@@ -24,7 +26,8 @@ struct DocumentConversionOptions {
     bool odiaDigits = false;
     tamberlo::WordJudge judge;  // none: the plain reading of the codes
     PackageLimits limits;
-    // Called as the parts are done; returning false cancels.
+    // Called as the work goes on, after paragraphs and parts: done of total (kProgressTotal),
+    // in proportion to the bytes of the XML parts converted. Returning false cancels.
     std::function<bool(int done, int total)> progress;
 };
 

@@ -1,6 +1,7 @@
 #include "DocxPart.h"
 
-#include <unordered_map>
+#include <map>
+#include <vector>
 
 #include "ParagraphStretches.h"
 
@@ -38,27 +39,36 @@ std::size_t elementEnd(const std::vector<XmlToken>& tokens, std::size_t start) {
     return tokens.size() - 1;
 }
 
+// Writes one paragraph's tokens with its converted runs rewritten.
 class DocxRewriter {
 public:
-    DocxRewriter(const XmlPart& part, const Names& n, const PartSettings& s, const ParagraphStretches& results)
-        : part_(part), tokens_(part.tokens), n_(n), s_(s), results_(results), out_(part) {}
+    DocxRewriter(const std::vector<XmlToken>& tokens, const Names& n, const PartSettings& s,
+                 const ParagraphStretches& results, XmlPartWriter& out)
+        : tokens_(tokens), n_(n), s_(s), results_(results), out_(out) {}
 
-    QByteArray write() {
-        for (std::size_t k = 0; k < tokens_.size(); ++k) {
+    void write() {
+        if (!tokens_.empty()) write(0, tokens_.size() - 1);
+    }
+
+private:
+    // Tokens [from, to], each run with converted text of its own rewritten.
+    void write(std::size_t from, std::size_t to) {
+        for (std::size_t k = from; k <= to; ++k) {
             if (tokens_[k].isStart(n_.r) && runChanged(k)) {
                 k = writeRun(k);
             } else {
                 out_.token(tokens_[k]);
             }
         }
-        return out_.finish();
     }
 
-private:
+    // Whether a run's own text was converted: not that of a text box inside it.
     bool runChanged(std::size_t start) const {
         const std::size_t end = elementEnd(tokens_, start);
         for (std::size_t k = start + 1; k < end; ++k) {
+            if (tokens_[k].type != QXmlStreamReader::StartElement) continue;
             if (results_.result(k)) return true;
+            k = elementEnd(tokens_, k);
         }
         return false;
     }
@@ -125,7 +135,7 @@ private:
                     out_.characters(u.value);
                     out_.end();
                 } else {
-                    for (std::size_t j = u.from; j <= u.to && u.from <= u.to; ++j) out_.token(tokens_[j]);
+                    write(u.from, u.to);  // a text box's runs are rewritten in it
                 }
             }
             out_.end();
@@ -202,22 +212,17 @@ private:
         out_.token(tokens_[to]);
     }
 
-    const XmlPart& part_;
     const std::vector<XmlToken>& tokens_;
     const Names& n_;
     const PartSettings& s_;
     const ParagraphStretches& results_;
-    XmlPartWriter out_;
+    XmlPartWriter& out_;
 };
 
-}  // namespace
-
-PartResult convertDocxPart(const XmlPart& part, const DocxStyles& styles, const PartSettings& settings,
-                           const QString& partName, DocumentReport& report) {
-    PartResult result;
-    const Names n(part.prefixOf(kWordNamespace).value_or(QStringLiteral("w")));
-    ParagraphStretches stretches(settings.conversion, settings.direction, partName, report);
-    const std::vector<XmlToken>& tokens = part.tokens;
+// Gives the runs of one outermost paragraph (with the paragraphs inside it) to `stretches`:
+// the text of each run in the font to convert, the breaks between them.
+void readParagraph(const std::vector<XmlToken>& tokens, const DocxStyles& styles, const PartSettings& settings,
+                   const Names& n, ParagraphStretches& stretches) {
     // The paragraph styles of the open paragraphs, and the run being read.
     std::vector<QString> paragraphStyles;
     struct Run {
@@ -278,12 +283,65 @@ PartResult convertDocxPart(const XmlPart& part, const DocxStyles& styles, const 
             stretches.breakStretch();
         }
     }
-    if (!stretches.unwritable().isEmpty()) {
-        result.error = stretches.unwritable();
+}
+
+bool isStory(const XmlToken& root) {
+    const QString local = root.name.section(u':', -1);
+    return local == u"document" || local == u"hdr" || local == u"ftr" || local == u"footnotes" ||
+           local == u"endnotes" || local == u"comments";
+}
+
+}  // namespace
+
+PartResult convertDocxPart(const QByteArray& bytes, const DocxStyles& styles, const PartSettings& settings,
+                           const QString& partName, DocumentReport& report, const PartProgress& progress) {
+    PartResult result;
+    XmlPartReader reader(bytes);
+    if (!reader.root() || !isStory(*reader.root())) {
+        if (!reader.error().isEmpty()) result.error = QStringLiteral("%1: %2").arg(partName, reader.error());
         return result;
     }
-    if (stretches.empty()) return result;
-    DocxRewriter rewriter(part, n, settings, stretches);
-    result.bytes = rewriter.write();
+    const Names n(reader.prefixOf(kWordNamespace).value_or(QStringLiteral("w")));
+    ParagraphStretches stretches(settings.conversion, settings.direction, partName, report);
+    XmlPartWriter out(reader);
+    bool changed = false;
+    // The tokens of the outermost paragraph being read: a part is held a paragraph at a time.
+    std::vector<XmlToken> paragraph;
+    int depth = 0;
+    XmlToken t;
+    while (reader.next(t)) {
+        if (t.isStart(n.p)) {
+            ++depth;
+        } else if (depth == 0) {
+            out.token(t);
+            continue;
+        } else if (t.isEnd(n.p)) {
+            --depth;
+        }
+        paragraph.push_back(std::move(t));
+        if (depth > 0) continue;
+        readParagraph(paragraph, styles, settings, n, stretches);
+        if (!stretches.unwritable().isEmpty()) {
+            result.error = stretches.unwritable();
+            return result;
+        }
+        if (stretches.empty()) {
+            for (const XmlToken& kept : paragraph) out.token(kept);
+        } else {
+            changed = true;
+            DocxRewriter(paragraph, n, settings, stretches, out).write();
+        }
+        stretches.clear();
+        paragraph.clear();
+        if (progress && !progress(reader.bytesRead())) {
+            result.cancelled = true;
+            return result;
+        }
+    }
+    if (!reader.error().isEmpty()) {
+        result.error = QStringLiteral("%1: %2").arg(partName, reader.error());
+        return result;
+    }
+    if (changed) result.bytes = out.finish();
     return result;
 }

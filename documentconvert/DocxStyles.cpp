@@ -18,7 +18,9 @@ void DocxStyles::readFonts(const QXmlStreamAttributes& attributes, const QString
     take(fonts.hAnsi, "hAnsi", "hAnsiTheme");
 }
 
-DocxStyles::DocxStyles(const XmlPart& part) {
+std::optional<DocxStyles> DocxStyles::read(const QByteArray& bytes, QString* error) {
+    DocxStyles styles;
+    XmlPartReader part(bytes);
     const QString w = part.prefixOf(kWordNamespace).value_or(QStringLiteral("w"));
     const QString style = qualified(w, "style"), basedOn = qualified(w, "basedOn"),
                   rFonts = qualified(w, "rFonts"), rPrDefault = qualified(w, "rPrDefault"),
@@ -26,21 +28,22 @@ DocxStyles::DocxStyles(const XmlPart& part) {
                   isDefault = qualified(w, "default");
     Style* current = nullptr;
     bool inDefaults = false;
-    for (const XmlToken& t : part.tokens) {
+    XmlToken t;
+    while (part.next(t)) {
         if (t.type == QXmlStreamReader::StartElement) {
             if (t.name == style) {
                 const QString id = attributeValue(t.attributes, styleId);
-                current = &styles_[id];
+                current = &styles.styles_[id];
                 const QString d = attributeValue(t.attributes, isDefault);
                 if (attributeValue(t.attributes, type) == u"paragraph" && (d == u"1" || d == u"true")) {
-                    defaultParagraphStyle_ = id;
+                    styles.defaultParagraphStyle_ = id;
                 }
             } else if (t.name == rPrDefault) {
                 inDefaults = true;
             } else if (t.name == basedOn && current) {
                 current->basedOn = attributeValue(t.attributes, val);
             } else if (t.name == rFonts) {
-                if (inDefaults) readFonts(t.attributes, w, defaults_);
+                if (inDefaults) readFonts(t.attributes, w, styles.defaults_);
                 else if (current) readFonts(t.attributes, w, current->fonts);
             }
         } else if (t.type == QXmlStreamReader::EndElement) {
@@ -48,6 +51,11 @@ DocxStyles::DocxStyles(const XmlPart& part) {
             if (t.name == rPrDefault) inDefaults = false;
         }
     }
+    if (!part.error().isEmpty()) {
+        *error = part.error();
+        return std::nullopt;
+    }
+    return styles;
 }
 
 void DocxStyles::fill(Fonts& fonts, const QString& styleId) const {

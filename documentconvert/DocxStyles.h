@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <map>
+#include <optional>
 
 #include "XmlTokens.h"
 
@@ -16,7 +17,8 @@ public:
     };
 
     DocxStyles() = default;
-    explicit DocxStyles(const XmlPart& styles);
+    // The styles of word/styles.xml; nothing, with the reason, when the part cannot be read.
+    static std::optional<DocxStyles> read(const QByteArray& stylesPart, QString* error);
 
     // A run's fonts: those it names, then its character style's, its paragraph style's (or the
     // default paragraph style's), then the defaults.

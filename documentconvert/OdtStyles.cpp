@@ -1,6 +1,6 @@
 #include "OdtStyles.h"
 
-OdtNames::OdtNames(const XmlPart& part)
+OdtNames::OdtNames(const XmlPartReader& part)
     : office(part.prefixOf(kOfficeNamespace).value_or(QStringLiteral("office"))),
       style(part.prefixOf(kStyleNamespace).value_or(QStringLiteral("style"))),
       text(part.prefixOf(kTextNamespace).value_or(QStringLiteral("text"))),
@@ -15,27 +15,39 @@ QString unquoted(QString family) {
 }
 }  // namespace
 
-OdtStyles::OdtStyles(const XmlPart* styles, const XmlPart& content) {
-    if (styles) read(*styles, stylesAutomatic_);
-    read(content, contentAutomatic_);
+std::optional<OdtStyles> OdtStyles::read(const QByteArray* styles, const QByteArray& content, QString* error) {
+    OdtStyles s;
+    QString why;
+    if (styles && !s.read(*styles, s.stylesAutomatic_, &why)) {
+        *error = QStringLiteral("styles.xml: %1").arg(why);
+        return std::nullopt;
+    }
+    if (!s.read(content, s.contentAutomatic_, &why)) {
+        *error = QStringLiteral("content.xml: %1").arg(why);
+        return std::nullopt;
+    }
+    return s;
 }
 
-void OdtStyles::read(const XmlPart& part, std::map<Key, Style>& automatic) {
+bool OdtStyles::read(const QByteArray& bytes, std::map<Key, Style>& automatic, QString* error) {
+    XmlPartReader part(bytes);
     const OdtNames n(part);
     const QString fontFace = n.q(n.style, "font-face"), styleEl = n.q(n.style, "style"),
                   defaultStyle = n.q(n.style, "default-style"), textProps = n.q(n.style, "text-properties"),
                   autoStyles = n.q(n.office, "automatic-styles"), name = n.q(n.style, "name"),
                   family = n.q(n.style, "family"), parent = n.q(n.style, "parent-style-name"),
-                  svgFamily = n.q(n.svg, "font-family");
+                  svgFamily = n.q(n.svg, "font-family"), body = n.q(n.office, "body");
     bool inAutomatic = false;
     Style* current = nullptr;
-    for (const XmlToken& t : part.tokens) {
+    XmlToken t;
+    while (part.next(t)) {
         if (t.type == QXmlStreamReader::EndElement) {
             if (t.name == autoStyles) inAutomatic = false;
             if (t.name == styleEl || t.name == defaultStyle) current = nullptr;
             continue;
         }
         if (t.type != QXmlStreamReader::StartElement) continue;
+        if (t.name == body) break;  // the styles all come before the text
         if (t.name == autoStyles) {
             inAutomatic = true;
         } else if (t.name == fontFace) {
@@ -73,6 +85,8 @@ void OdtStyles::read(const XmlPart& part, std::map<Key, Style>& automatic) {
             take(p.sizeComplex, n.q(n.style, "font-size-complex"));
         }
     }
+    *error = part.error();
+    return error->isEmpty();
 }
 
 const OdtStyles::Style* OdtStyles::find(bool inContent, const Key& key) const {

@@ -18,8 +18,9 @@ struct OdtTextProperties {
 
 class OdtStyles {
 public:
-    // `styles` may be null (a package without styles.xml).
-    OdtStyles(const XmlPart* styles, const XmlPart& content);
+    // The styles of styles.xml (null for a package without one) and content.xml; nothing, with
+    // the part and the reason, when a part cannot be read.
+    static std::optional<OdtStyles> read(const QByteArray* styles, const QByteArray& content, QString* error);
 
     // What text gets from these styles, the first (innermost) first: each a (family, name) of a
     // style of the part the text is in (content.xml or styles.xml).
@@ -34,7 +35,8 @@ private:
         OdtTextProperties props;
     };
     using Key = std::pair<QString, QString>;  // family, name
-    void read(const XmlPart& part, std::map<Key, Style>& automatic);
+    OdtStyles() = default;
+    bool read(const QByteArray& part, std::map<Key, Style>& automatic, QString* error);
     void fill(OdtTextProperties& out, const Style& style) const;
     const Style* find(bool inContent, const Key& key) const;
 
@@ -52,7 +54,7 @@ inline const QString kSvgNamespace = QStringLiteral("urn:oasis:names:tc:opendocu
 
 // The qualified names of one part.
 struct OdtNames {
-    explicit OdtNames(const XmlPart& part);
+    explicit OdtNames(const XmlPartReader& part);
     QString office, style, text, fo, svg;
     QString q(const QString& prefix, const char* local) const {
         return prefix.isEmpty() ? QString::fromLatin1(local) : prefix + u':' + QLatin1String(local);

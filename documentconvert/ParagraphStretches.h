@@ -26,6 +26,8 @@ public:
     // The converted text for the run at `token`, or nullptr when it was not converted.
     const std::vector<TextSegment>* result(std::size_t token) const;
     bool empty() const { return results_.empty(); }
+    // Forgets the converted texts, once written: the next paragraph's tokens count from 0 again.
+    void clear() { results_.clear(); }
     // UnicodeToLegacy: the first character without a code, as a message; else empty.
     const QString& unwritable() const { return unwritable_; }
 

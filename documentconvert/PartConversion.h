@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "DocumentReport.h"
@@ -19,4 +20,9 @@ struct PartSettings {
 struct PartResult {
     std::optional<QByteArray> bytes;  // the new part; nothing when it is unchanged
     QString error;                    // a character without a code (UnicodeToLegacy)
+    bool cancelled = false;
 };
+
+// Told how many bytes of a part have been read, after each of its paragraphs; false stops the
+// conversion of the part (cancelled).
+using PartProgress = std::function<bool(qint64 bytesRead)>;

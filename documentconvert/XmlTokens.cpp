@@ -1,21 +1,44 @@
 #include "XmlTokens.h"
 
-std::optional<XmlPart> readXmlPart(const QByteArray& bytes, QString* error) {
-    XmlPart part;
-    QXmlStreamReader reader(bytes);
+XmlPartReader::XmlPartReader(const QByteArray& bytes) {
+    buffer_.setData(bytes);  // shared, not copied
+    buffer_.open(QIODevice::ReadOnly);
+    reader_.setDevice(&buffer_);
     // Prefixes stay as written, and namespace declarations come as attributes.
-    reader.setNamespaceProcessing(false);
-    reader.setEntityExpansionLimit(0);
-    part.tokens.reserve(static_cast<std::size_t>(bytes.size() / 24));
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType type = reader.readNext();
-        XmlToken t;
+    reader_.setNamespaceProcessing(false);
+    reader_.setEntityExpansionLimit(0);
+    XmlToken t;
+    while (read(t)) {
+        ahead_.push_back(t);
+        if (t.type == QXmlStreamReader::StartElement) {
+            root_ = std::move(t);
+            break;
+        }
+    }
+}
+
+bool XmlPartReader::next(XmlToken& token) {
+    if (!ahead_.empty()) {
+        token = std::move(ahead_.front());
+        ahead_.pop_front();
+        return true;
+    }
+    return read(token);
+}
+
+bool XmlPartReader::read(XmlToken& t) {
+    while (error_.isEmpty() && !reader_.atEnd()) {
+        const QXmlStreamReader::TokenType type = reader_.readNext();
         t.type = type;
+        t.name.clear();
+        t.text.clear();
+        t.attributes.clear();
+        t.cdata = false;
         switch (type) {
         case QXmlStreamReader::StartDocument:
-            part.declared = true;
-            part.version = reader.documentVersion().toString();
-            part.standalone = reader.isStandaloneDocument();
+            declared_ = true;
+            version_ = reader_.documentVersion().toString();
+            standalone_ = reader_.isStandaloneDocument();
             continue;
         case QXmlStreamReader::EndDocument:
         case QXmlStreamReader::NoToken:
@@ -23,66 +46,64 @@ std::optional<XmlPart> readXmlPart(const QByteArray& bytes, QString* error) {
         case QXmlStreamReader::Invalid:
             break;
         case QXmlStreamReader::DTD:
-            *error = QStringLiteral("an XML part holds a document type declaration, which the format never has");
-            return std::nullopt;
+            error_ = QStringLiteral("an XML part holds a document type declaration, which the format never has");
+            return false;
         case QXmlStreamReader::EntityReference:
-            *error = QStringLiteral("an XML part refers to an undeclared entity &%1;").arg(reader.name());
-            return std::nullopt;
+            error_ = QStringLiteral("an XML part refers to an undeclared entity &%1;").arg(reader_.name());
+            return false;
         case QXmlStreamReader::StartElement:
-            t.name = reader.qualifiedName().toString();
-            t.attributes = reader.attributes();
-            break;
+            t.name = reader_.qualifiedName().toString();
+            t.attributes = reader_.attributes();
+            return true;
         case QXmlStreamReader::EndElement:
-            t.name = reader.qualifiedName().toString();
-            break;
+            t.name = reader_.qualifiedName().toString();
+            return true;
         case QXmlStreamReader::Characters:
-            t.text = reader.text().toString();
-            t.cdata = reader.isCDATA();
-            break;
+            t.text = reader_.text().toString();
+            t.cdata = reader_.isCDATA();
+            return true;
         case QXmlStreamReader::Comment:
-            t.text = reader.text().toString();
-            break;
+            t.text = reader_.text().toString();
+            return true;
         case QXmlStreamReader::ProcessingInstruction:
-            t.name = reader.processingInstructionTarget().toString();
-            t.text = reader.processingInstructionData().toString();
-            break;
+            t.name = reader_.processingInstructionTarget().toString();
+            t.text = reader_.processingInstructionData().toString();
+            return true;
         }
-        if (type == QXmlStreamReader::Invalid) break;
-        part.tokens.push_back(std::move(t));
+        break;  // Invalid
     }
-    if (reader.hasError()) {
-        *error = QStringLiteral("an XML part is not well-formed (line %1: %2)")
-                     .arg(reader.lineNumber())
-                     .arg(reader.errorString());
-        return std::nullopt;
+    if (error_.isEmpty() && reader_.hasError()) {
+        error_ = QStringLiteral("an XML part is not well-formed (line %1: %2)")
+                     .arg(reader_.lineNumber())
+                     .arg(reader_.errorString());
     }
-    return part;
+    return false;
 }
 
-std::optional<QString> XmlPart::prefixOf(const QString& namespaceUri) const {
-    for (const XmlToken& t : tokens) {
-        if (t.type != QXmlStreamReader::StartElement) continue;
-        for (const QXmlStreamAttribute& a : t.attributes) {
-            if (a.value() != namespaceUri) continue;
-            const QStringView name = a.qualifiedName();
-            if (name == u"xmlns") return QString();
-            if (name.startsWith(u"xmlns:")) return name.mid(6).toString();
-        }
-        return std::nullopt;  // only the root's declarations count
+std::optional<QString> XmlPartReader::prefixOf(const QString& namespaceUri) const {
+    if (!root_) return std::nullopt;
+    for (const QXmlStreamAttribute& a : root_->attributes) {
+        if (a.value() != namespaceUri) continue;
+        const QStringView name = a.qualifiedName();
+        if (name == u"xmlns") return QString();
+        if (name.startsWith(u"xmlns:")) return name.mid(6).toString();
     }
-    return std::nullopt;
+    return std::nullopt;  // only the root's declarations count
 }
 
-XmlPartWriter::XmlPartWriter(const XmlPart& part) : writer_(&bytes_) {
+XmlPartWriter::XmlPartWriter(const XmlPartReader& part) : writer_(&bytes_) {
     writer_.setAutoFormatting(false);
-    if (part.declared) {
-        if (part.standalone) {
-            writer_.writeStartDocument(part.version.isEmpty() ? QStringLiteral("1.0") : part.version, true);
+    if (part.declared()) {
+        const QString version = part.version().isEmpty() ? QStringLiteral("1.0") : part.version();
+        if (part.standalone()) {
+            writer_.writeStartDocument(version, true);
         } else {
-            writer_.writeStartDocument(part.version.isEmpty() ? QStringLiteral("1.0") : part.version);
+            writer_.writeStartDocument(version);
         }
     }
 }
+
+XmlPartWriter::XmlPartWriter() : writer_(&bytes_) { writer_.setAutoFormatting(false); }
 
 void XmlPartWriter::token(const XmlToken& t) {
     switch (t.type) {
@@ -115,8 +136,16 @@ void XmlPartWriter::start(const QString& name, const QXmlStreamAttributes& attri
     for (const QXmlStreamAttribute& a : attributes) writer_.writeAttribute(a.qualifiedName().toString(), a.value().toString());
 }
 
+qsizetype XmlPartWriter::position() {
+    writer_.writeCharacters(QString());  // ends an open start tag with its '>'
+    return bytes_.size();
+}
+
+void XmlPartWriter::insertAt(qsizetype position, QByteArray bytes) { insertion_.emplace(position, std::move(bytes)); }
+
 QByteArray XmlPartWriter::finish() {
     writer_.writeEndDocument();
+    if (insertion_) bytes_.insert(insertion_->first, insertion_->second);
     return std::move(bytes_);
 }
 

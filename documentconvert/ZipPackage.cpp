@@ -84,12 +84,18 @@ bool ZipPackage::open(const QByteArray& bytes, const PackageLimits& limits, QStr
             return false;
         }
         names_.push_back(name);
+        sizes_[name] = size;
     }
     return true;
 }
 
 bool ZipPackage::contains(const QString& name) const {
     return std::find(names_.begin(), names_.end(), name) != names_.end();
+}
+
+qint64 ZipPackage::unpackedSize(const QString& name) const {
+    const auto it = sizes_.find(name);
+    return it == sizes_.end() ? 0 : it->second;
 }
 
 std::optional<QByteArray> ZipPackage::read(const QString& name, QString* error) {

@@ -29,6 +29,8 @@ public:
     bool open(const QByteArray& bytes, const PackageLimits& limits, QString* error);
 
     const std::vector<QString>& names() const { return names_; }
+    // An entry's size unpacked, as the directory gives it; 0 for no such entry.
+    qint64 unpackedSize(const QString& name) const;
     bool contains(const QString& name) const;
     // An entry's bytes, checked against the size its directory gives and the limits; nothing
     // with the reason on failure.
@@ -43,5 +45,6 @@ private:
     const QByteArray* bytes_ = nullptr;
     PackageLimits limits_;
     std::vector<QString> names_;
+    std::map<QString, qint64> sizes_;
     qint64 unpacked_ = 0;  // read so far
 };

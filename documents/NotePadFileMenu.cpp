@@ -9,6 +9,7 @@ void frmNotePad::buildFileMenu() {
     mnuFileOpen = mnuFile->addAction(QStringLiteral("&Open..."));
     mnuFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuFileImport = mnuFile->addAction(QStringLiteral("&Import Odia Text..."));
+    mnuFileConvertDocument = mnuFile->addAction(QStringLiteral("Convert &Legacy Document..."));
     mnuFileClose = mnuFile->addAction(QStringLiteral("&Close"));
     mnuFileSave = mnuFile->addAction(QStringLiteral("&Save"));
     mnuFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));

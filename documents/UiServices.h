@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QPrinter;
@@ -35,6 +36,23 @@ public:
     // Gives the chosen path, or nothing when the user cancelled.
     virtual std::optional<QString> openFileName(QWidget* parent, const QString& preset) = 0;
     virtual std::optional<QString> saveFileName(QWidget* parent, const QString& preset) = 0;
+
+    // File > Convert Legacy Document: the open dialog for a word-processor document, and the save
+    // dialog for its converted copy, preset with a name; both show .docx and .odt documents.
+    // Gives the chosen path, or nothing when the user cancelled.
+    virtual std::optional<QString> openDocumentFileName(QWidget* parent) = 0;
+    virtual std::optional<QString> saveDocumentFileName(QWidget* parent, const QString& preset) = 0;
+
+    // A progress bar with a Cancel button, modal, shown for as long as the object lives while work
+    // runs on another thread; the caller keeps the events going and tells it how far the work is.
+    class Progress {
+    public:
+        virtual ~Progress() = default;
+        virtual void setProgress(int done, int total) = 0;
+        // Whether the user has pressed Cancel.
+        virtual bool cancelled() = 0;
+    };
+    virtual std::unique_ptr<Progress> showProgress(QWidget* parent, const QString& label) = 0;
 
     // File > Export Odia: the save dialog with one file type per kind of export, preset with a
     // name. Gives the path and the type chosen, or nothing when the user cancelled.

@@ -114,6 +114,7 @@ public:
     QAction* mnuFileNew = nullptr;
     QAction* mnuFileOpen = nullptr;
     QAction* mnuFileImport = nullptr;
+    QAction* mnuFileConvertDocument = nullptr;
     QAction* mnuFileClose = nullptr;
     QAction* mnuFileSave = nullptr;
     QAction* mnuFileSaveAs = nullptr;

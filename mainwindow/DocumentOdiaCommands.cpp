@@ -1,7 +1,8 @@
 // The commands that take a document's Odia out and bring existing Odia in: File > Export Odia,
-// File > Print, File > Import Odia Text and Edit > Paste Odia as Roman.
+// File > Print, File > Import Odia Text, File > Convert Legacy Document and Edit > Paste Odia as Roman.
 #include <QAction>
 
+#include "DocumentConvertCommand.h"
 #include "DocumentRegistry.h"
 #include "ExportCommands.h"
 #include "OdiaImport.h"
@@ -16,6 +17,7 @@ void frmMDI::wireOdiaCommands(frmNotePad* doc) {
     });
     connect(doc->mnuFilePrint, &QAction::triggered, this, [this, doc] { PrintOdia(*doc, ui_, this); });
     connect(doc->mnuFileImport, &QAction::triggered, this, &frmMDI::ImportOdiaText);
+    connect(doc->mnuFileConvertDocument, &QAction::triggered, this, &frmMDI::ConvertLegacyDocumentFile);
     // Like Paste, on the active document.
     connect(doc->mnuEditPasteRoman, &QAction::triggered, this, [this] { PasteOdiaAsRoman(activeDocument()); });
 }
@@ -43,4 +45,9 @@ void frmMDI::ImportOdiaText() {
     ui_.setBusy(false);
     // Never written anywhere: closing it asks to save.
     state_.registry.DocumentStates[doc->slot()].IsModified = true;
+}
+
+void frmMDI::ConvertLegacyDocumentFile() {
+    ConvertLegacyDocument(ui_, this, state_.OdiaFont,
+                          [this](const QString& path) { return files_.windowOfFile(path) != nullptr; });
 }

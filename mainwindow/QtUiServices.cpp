@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QPushButton>
@@ -173,6 +174,65 @@ std::optional<UiServices::ExportTarget> QtUiServices::exportFileName(QWidget* pa
     const QString path = dialog.selectedFiles().constFirst();
     QSettings().setValue(kLastFolderKey, QFileInfo(path).absolutePath());
     return ExportTarget{path, exportTypeFor(path, dialog.selectedNameFilter())};
+}
+
+namespace {
+
+// Word-processor documents: the converter takes .docx and .odt, known by their content.
+const QStringList kDocumentFilters = {QStringLiteral("Documents (*.docx *.odt)"), QStringLiteral("Word Documents (*.docx)"),
+                                      QStringLiteral("OpenDocument Text (*.odt)"), QStringLiteral("All Files (*)")};
+
+std::optional<QString> runDocumentDialog(QWidget* parent, const QString& title, const QString& preset,
+                                         QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, title);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilters(kDocumentFilters);
+    // A name typed without an extension takes the one proposed.
+    if (mode == QFileDialog::AcceptSave) {
+        dialog.setDefaultSuffix(QFileInfo(preset).suffix().isEmpty() ? QStringLiteral("docx") : QFileInfo(preset).suffix());
+    }
+    dialog.setDirectory(preset.isEmpty() ? QtUiServices::fileDialogFolder() : QFileInfo(preset).absolutePath());
+    if (!preset.isEmpty()) dialog.selectFile(QFileInfo(preset).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString chosen = dialog.selectedFiles().constFirst();
+    QSettings().setValue(kLastFolderKey, QFileInfo(chosen).absolutePath());
+    return chosen;
+}
+
+class DialogProgress : public UiServices::Progress {
+public:
+    DialogProgress(QWidget* parent, const QString& label)
+        : dialog_(label, QStringLiteral("Cancel"), 0, 1, parent) {
+        dialog_.setWindowTitle(kAppTitle);
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setAutoClose(false);
+        dialog_.setAutoReset(false);
+        dialog_.setMinimumDuration(300);  // a short run shows no dialog at all
+        dialog_.setValue(0);
+    }
+    void setProgress(int done, int total) override {
+        if (dialog_.maximum() != total) dialog_.setMaximum(total);
+        if (dialog_.value() != done) dialog_.setValue(done);
+    }
+    bool cancelled() override { return dialog_.wasCanceled(); }
+
+private:
+    QProgressDialog dialog_;
+};
+
+}  // namespace
+
+std::optional<QString> QtUiServices::openDocumentFileName(QWidget* parent) {
+    return runDocumentDialog(parent, QStringLiteral("Convert Legacy Document"), QString(), QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> QtUiServices::saveDocumentFileName(QWidget* parent, const QString& preset) {
+    return runDocumentDialog(parent, QStringLiteral("Save the Converted Document"), preset, QFileDialog::AcceptSave);
+}
+
+std::unique_ptr<UiServices::Progress> QtUiServices::showProgress(QWidget* parent, const QString& label) {
+    return std::make_unique<DialogProgress>(parent, label);
 }
 
 bool QtUiServices::printWithPreview(QWidget* parent, QPrinter& printer,

@@ -13,6 +13,9 @@ public:
     std::optional<QString> openFileName(QWidget* parent, const QString& preset) override;
     std::optional<QString> saveFileName(QWidget* parent, const QString& preset) override;
     std::optional<ExportTarget> exportFileName(QWidget* parent, const QString& preset) override;
+    std::optional<QString> openDocumentFileName(QWidget* parent) override;
+    std::optional<QString> saveDocumentFileName(QWidget* parent, const QString& preset) override;
+    std::unique_ptr<Progress> showProgress(QWidget* parent, const QString& label) override;
     bool printWithPreview(QWidget* parent, QPrinter& printer,
                           const std::function<void(QPrinter&)>& paint) override;
     void setBusy(bool busy) override;

@@ -61,6 +61,7 @@ void frmMDI::buildMenus() {
     mnuFile = new QMenu(QStringLiteral("&File"), this);
     mnuFileNew = mnuFile->addAction(QStringLiteral("&New"));
     mnuFileOpen = mnuFile->addAction(QStringLiteral("&Open"));
+    mnuFileConvertDocument = mnuFile->addAction(QStringLiteral("Convert &Legacy Document..."));
     mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit"));
     mnuFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     mnuSeparator = mnuFile->addSeparator();
@@ -71,6 +72,7 @@ void frmMDI::buildMenus() {
 
     connect(mnuFileNew, &QAction::triggered, this, &frmMDI::NewDocument);
     connect(mnuFileOpen, &QAction::triggered, this, &frmMDI::PromptAndOpenFile);
+    connect(mnuFileConvertDocument, &QAction::triggered, this, &frmMDI::ConvertLegacyDocumentFile);
     wireRecentItems(mnuRecentFile);
     connect(mnuFileExit, &QAction::triggered, this, &frmMDI::ExitAtOnce);
     connect(mnuOptions, &QMenu::aboutToShow, this, [this] { syncToolbarMark(mnuOptionsToolbar); });

@@ -53,6 +53,9 @@ public:
     // File > Import Odia Text: a Unicode Odia or legacy-coded file as a new untitled document
     // holding its Roman input.
     void ImportOdiaText();
+    // File > Convert Legacy Document: a .docx or .odt in the legacy font converted into a Unicode
+    // copy, its text set in the editor's Odia font.
+    void ConvertLegacyDocumentFile();
     void LoadRecentFileMenus() { recent_.LoadRecentFileMenus(); }
     // A click on a recent-file item of any window's File menu.
     void OpenRecentFile(const QAction* item);
@@ -89,6 +92,7 @@ public:
     QMenu* mnuOptions;
     QAction* mnuFileNew;
     QAction* mnuFileOpen;
+    QAction* mnuFileConvertDocument;
     QAction* mnuFileExit;
     QAction* mnuSeparator;
     std::vector<QAction*> mnuRecentFile;  // 0: separator, 1 to 5: the files

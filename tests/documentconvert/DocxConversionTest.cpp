@@ -122,6 +122,63 @@ TEST(DocxConversionTest, LegacyRunsBecomeUnicodeAndTheRestStays) {
 
 // From Unicode back to legacy codes: Odia runs in the legacy font, Latin text left in its own
 // run and font; and converted back again, the same text.
+// A paragraph in a text box sits inside a run of the paragraph around it: both paragraphs'
+// runs are converted, before and after the box, and the paragraphs after them too.
+TEST(DocxConversionTest, TextBoxInsideAParagraph) {
+    const QString head = kHead.arg("document");
+    const QString document =
+        head.left(head.size() - 1) + " xmlns:v=\"urn:schemas-microsoft-com:vml\"><w:body><w:p>" +
+        run(kLegacy, legacyXml(u"sundara")) + "<w:r><w:rPr>" + kLegacy + "</w:rPr><w:pict><v:shape><v:textbox>" +
+        "<w:txbxContent><w:p>" + run(kLegacy, legacyXml(u"swaagata")) + "</w:p></w:txbxContent></v:textbox></v:shape>" +
+        "</w:pict></w:r>" + run(kLegacy, legacyXml(u"jagannaatha")) + "</w:p><w:p>" + run(kLegacy, legacyXml(u"ramesh")) +
+        "</w:p></w:body></w:document>";
+    const DocumentConversionResult r =
+        convertDocument(makeZip({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", document.toUtf8()}}), {});
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    const QByteArray out = entry(r.bytes, "word/document.xml");
+    const QString odia = QString::fromLatin1(kDefaultUnicodeFont);
+    EXPECT_EQ(docxTexts(out), (std::vector<PartText>{{unicodeOf(u"sundara"), odia},
+                                                     {unicodeOf(u"swaagata"), odia},
+                                                     {unicodeOf(u"jagannaatha"), odia},
+                                                     {unicodeOf(u"ramesh"), odia}}))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains("<v:textbox><w:txbxContent><w:p>")) << out.toStdString();
+    EXPECT_EQ(r.report.runs, 4);
+}
+
+// Progress is told paragraph by paragraph within a part, rising to the whole; a false answer
+// stops the conversion with nothing to write.
+TEST(DocxConversionTest, ProgressWithinAPartAndCancel) {
+    QString body = kHead.arg("document") + "<w:body>";
+    for (int i = 0; i < 2000; ++i) body += "<w:p>" + run(kLegacy, legacyXml(u"eThaare lekhantu sundara")) + "</w:p>";
+    body += "</w:body></w:document>";
+    const QByteArray package = makeZip({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", body.toUtf8()}});
+    std::vector<std::pair<int, int>> told;
+    DocumentConversionOptions options;
+    options.progress = [&](int done, int total) {
+        told.emplace_back(done, total);
+        return true;
+    };
+    const DocumentConversionResult r = convertDocument(package, options);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_GT(told.size(), 10u);  // more than once for the one part
+    EXPECT_EQ(told.front(), std::make_pair(0, kProgressTotal));
+    EXPECT_EQ(told.back(), std::make_pair(kProgressTotal, kProgressTotal));
+    for (std::size_t k = 1; k < told.size(); ++k) EXPECT_GT(told[k].first, told[k - 1].first) << k;
+
+    int calls = 0;
+    options.progress = [&](int done, int) {
+        ++calls;
+        return done < kProgressTotal / 2;
+    };
+    const DocumentConversionResult cancelled = convertDocument(package, options);
+    EXPECT_FALSE(cancelled.ok);
+    EXPECT_TRUE(cancelled.cancelled);
+    EXPECT_TRUE(cancelled.bytes.isEmpty());
+    EXPECT_TRUE(cancelled.error.isEmpty());
+    EXPECT_LT(calls, static_cast<int>(told.size()));  // stopped half way
+}
+
 TEST(DocxConversionTest, UnicodeToLegacyAndBack) {
     const DocumentConversionResult there = convertDocument(makeDocx().package, {});
     ASSERT_TRUE(there.ok);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QXmlStreamReader>
+
 #include "DocumentConversion.h"
 #include "PackageFixtures.h"
 #include "ZipPackage.h"
@@ -114,6 +116,68 @@ TEST(OdtConversionTest, LegacyTextBecomesUnicodeInSpansOfTheUnicodeFont) {
     EXPECT_EQ(out.names().front(), "mimetype");
     EXPECT_EQ(r.bytes.mid(30, 8), "mimetype");  // the first local header's name: stored, no extra
     EXPECT_EQ(entry(r.bytes, "Pictures/a.png"), QByteArray(500, 'x'));
+}
+
+// The styles a part's converted spans name, each declared in the part's automatic styles, which
+// come before the text; empty when they all are, else what is wrong.
+QString undeclaredSpanStyles(const QByteArray& xml) {
+    QXmlStreamReader r(xml);
+    QStringList declared, used;
+    bool inAutomatic = false, textSeen = false;
+    QString wrong;
+    while (!r.atEnd()) {
+        r.readNext();
+        const QStringView name = r.qualifiedName();
+        if (r.isStartElement() && name == u"office:automatic-styles") {
+            inAutomatic = true;
+            if (textSeen) wrong += QStringLiteral("automatic styles after the text; ");
+        } else if (r.isEndElement() && name == u"office:automatic-styles") {
+            inAutomatic = false;
+        } else if (r.isStartElement() && (name == u"office:body" || name == u"office:master-styles")) {
+            textSeen = true;
+        } else if (r.isStartElement() && name == u"style:style" && inAutomatic) {
+            declared << r.attributes().value("style:name").toString();
+        } else if (r.isStartElement() && name == u"text:span") {
+            used << r.attributes().value("text:style-name").toString();
+        }
+    }
+    if (r.hasError()) return r.errorString();
+    for (const QString& style : used) {
+        if (style.startsWith(u"TamberloOdia") && !declared.contains(style)) wrong += style + u' ';
+    }
+    return wrong;
+}
+
+// The new automatic styles go at the end of the part's own, or, where a part has none, into an
+// element of their own before the text.
+TEST(OdtConversionTest, NewStylesDeclaredBeforeTheText) {
+    const OdtFixture f = makeOdt();
+    const QByteArray styles = entry(f.package, "styles.xml");
+    const QByteArray content = entry(f.package, "content.xml");
+    QByteArray stylesWithout = styles;
+    stylesWithout.replace("<office:automatic-styles/>", "");
+    QByteArray contentWithout = content;
+    contentWithout.remove(contentWithout.indexOf("<office:automatic-styles>"),
+                          contentWithout.indexOf("<office:body>") - contentWithout.indexOf("<office:automatic-styles>"));
+    ASSERT_NE(stylesWithout, styles);
+    ASSERT_TRUE(contentWithout.contains("<office:body>") && !contentWithout.contains("automatic-styles"));
+    struct Case {
+        const char* what;
+        QByteArray styles, content;
+    };
+    for (const Case& c : {Case{"both have automatic styles", styles, content},
+                          Case{"neither has", stylesWithout, contentWithout}}) {
+        const QByteArray package = makeZip({{"mimetype", "application/vnd.oasis.opendocument.text", true},
+                                            {"styles.xml", c.styles},
+                                            {"content.xml", c.content}});
+        const DocumentConversionResult r = convertDocument(package, {});
+        ASSERT_TRUE(r.ok) << c.what << ": " << r.error.toStdString();
+        for (const char* part : {"styles.xml", "content.xml"}) {
+            const QByteArray xml = entry(r.bytes, part);
+            EXPECT_TRUE(xml.contains("TamberloOdia1")) << c.what << " " << part;
+            EXPECT_EQ(undeclaredSpanStyles(xml), QString()) << c.what << " " << part << ": " << xml.toStdString();
+        }
+    }
 }
 
 TEST(OdtConversionTest, UnicodeBackToLegacy) {

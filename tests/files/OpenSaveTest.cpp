@@ -355,11 +355,12 @@ TEST_F(OpenSaveTest, TheFileMenusAndTheirShortcuts) {
         items << (a->isSeparator() ? QStringLiteral("-") : a->text()) +
                      (a->shortcut().isEmpty() ? QString() : QLatin1Char('\t') + a->shortcut().toString());
     }
-    EXPECT_EQ(items, (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Import Odia Text...", "&Close",
+    EXPECT_EQ(items, (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Import Odia Text...",
+                                  "Convert &Legacy Document...", "&Close",
                                   "&Save\tCtrl+S", "Save &As...", "&Export Odia...", "&Print...\tCtrl+P", "-",
                                   "E&xit\tCtrl+Q", "-", "RecentFile1", "RecentFile2", "RecentFile3", "RecentFile4",
                                   "RecentFile5"}));
-    EXPECT_EQ(d->mnuFSep, d->mnuFile->actions().at(8));
+    EXPECT_EQ(d->mnuFSep, d->mnuFile->actions().at(9));
     ASSERT_EQ(d->mnuRecentFile.size(), 6u);
     for (QAction* item : d->mnuRecentFile) EXPECT_FALSE(item->isVisible());
     EXPECT_TRUE(d->mnuRecentFile[0]->isSeparator());

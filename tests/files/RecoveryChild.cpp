@@ -28,6 +28,17 @@ public:
         return std::nullopt;
     }
     std::optional<ExportTarget> exportFileName(QWidget*, const QString&) override { return std::nullopt; }
+    std::optional<QString> openDocumentFileName(QWidget*) override { return std::nullopt; }
+    std::optional<QString> saveDocumentFileName(QWidget*, const QString&) override { return std::nullopt; }
+    // Never shown here: a progress that the user cancels at once.
+    std::unique_ptr<Progress> showProgress(QWidget*, const QString& label) override {
+        std::fprintf(stderr, "unexpected progress: %s\n", qPrintable(label));
+        struct Cancelled : Progress {
+            void setProgress(int, int) override {}
+            bool cancelled() override { return true; }
+        };
+        return std::make_unique<Cancelled>();
+    }
     bool printWithPreview(QWidget*, QPrinter&, const std::function<void(QPrinter&)>&) override { return false; }
     void setBusy(bool) override {}
     void endProcess() override { QCoreApplication::exit(0); }

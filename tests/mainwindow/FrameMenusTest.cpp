@@ -44,8 +44,10 @@ TEST_F(FrameMenusTest, TheActiveDocumentsMenusReplaceTheFramesOwn) {
     EXPECT_EQ(menuBarTitles(mdi.get()), (QStringList{QStringLiteral("&File"), QStringLiteral("&Options"),
                                                      QStringLiteral("&Help")}));
     EXPECT_EQ(mdi->menuBar()->actions().first(), mdi->mnuFile->menuAction());
-    // The frame's File menu: New, Open, Exit, a separator; the recent items stay hidden.
+    // The frame's File menu: New, Open, Convert Legacy Document, Exit, a separator; the recent
+    // items stay hidden.
     EXPECT_EQ(captions(mdi->mnuFile), (QStringList{QStringLiteral("&New"), QStringLiteral("&Open"),
+                                                   QStringLiteral("Convert &Legacy Document..."),
                                                    QStringLiteral("E&xit"), QStringLiteral("-")}));
     ASSERT_EQ(mdi->mnuRecentFile.size(), 6u);
     EXPECT_TRUE(mdi->mnuRecentFile[0]->isSeparator());

@@ -35,8 +35,8 @@ int ScriptedUiServices::choose(QWidget*, const QString& text, const QString&, co
     return escapeChoice;
 }
 
-std::optional<QString> ScriptedUiServices::nextFile(bool save, const QString& preset) {
-    dialogs.push_back({save, preset});
+std::optional<QString> ScriptedUiServices::nextFile(bool save, const QString& preset, bool documents) {
+    dialogs.push_back({save, preset, documents});
     if (fileAnswers_.empty()) {
         ADD_FAILURE() << "unexpected file dialog, preset: " << preset.toStdString();
         return std::nullopt;
@@ -53,6 +53,51 @@ std::optional<QString> ScriptedUiServices::openFileName(QWidget*, const QString&
 
 std::optional<QString> ScriptedUiServices::saveFileName(QWidget*, const QString& preset) {
     return nextFile(true, preset);
+}
+
+std::optional<QString> ScriptedUiServices::openDocumentFileName(QWidget*) { return nextFile(false, QString(), true); }
+
+std::optional<QString> ScriptedUiServices::saveDocumentFileName(QWidget*, const QString& preset) {
+    return nextFile(true, preset, true);
+}
+
+namespace {
+
+// Records what the progress bar showed into the call it belongs to.
+class ScriptedProgress : public UiServices::Progress {
+public:
+    ScriptedProgress(std::vector<ScriptedUiServices::ProgressCall>& calls, bool cancel)
+        : calls_(calls), index_(calls.size() - 1), cancel_(cancel) {}
+    void setProgress(int done, int total) override {
+        ScriptedUiServices::ProgressCall& call = calls_[index_];
+        if (done < call.done) ADD_FAILURE() << "progress went back from " << call.done << " to " << done;
+        call.done = done;
+        call.total = total;
+        ++call.updates;
+    }
+    bool cancelled() override {
+        calls_[index_].cancelled = cancel_;
+        return cancel_;
+    }
+
+private:
+    std::vector<ScriptedUiServices::ProgressCall>& calls_;
+    std::size_t index_;
+    bool cancel_;
+};
+
+}  // namespace
+
+std::unique_ptr<UiServices::Progress> ScriptedUiServices::showProgress(QWidget*, const QString& label) {
+    progresses.push_back({label});
+    bool cancel = false;
+    if (progressAnswers_.empty()) {
+        ADD_FAILURE() << "unexpected progress bar: " << label.toStdString();
+    } else {
+        cancel = progressAnswers_.front();
+        progressAnswers_.pop_front();
+    }
+    return std::make_unique<ScriptedProgress>(progresses, cancel);
 }
 
 std::optional<QString> ScriptedUiServices::chooseOdiaFont(QWidget*, const QStringList& families,

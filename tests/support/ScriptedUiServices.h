@@ -27,6 +27,15 @@ public:
     struct DialogCall {
         bool save;
         QString preset;
+        bool documents = false;  // the dialog for word-processor documents
+    };
+    // A progress bar as the scripted user saw it: the last value shown, and whether they cancelled.
+    struct ProgressCall {
+        QString label;
+        int done = -1;
+        int total = 0;
+        int updates = 0;
+        bool cancelled = false;
     };
     struct FontCall {
         QStringList families;
@@ -49,6 +58,8 @@ public:
     }
 
     void answerExport(std::optional<ExportTarget> target) { exportAnswers_.push_back(target); }
+    // Whether the user presses Cancel on the next progress bar (at the first look at it).
+    void answerProgress(bool cancel) { progressAnswers_.push_back(cancel); }
     // Print to a PDF file at `pdfPath`, or close the preview without printing (nothing).
     void answerPrint(std::optional<QString> pdfPath) { printAnswers_.push_back(pdfPath); }
 
@@ -59,6 +70,9 @@ public:
     std::optional<QString> openFileName(QWidget* parent, const QString& preset) override;
     std::optional<QString> saveFileName(QWidget* parent, const QString& preset) override;
     std::optional<ExportTarget> exportFileName(QWidget* parent, const QString& preset) override;
+    std::optional<QString> openDocumentFileName(QWidget* parent) override;
+    std::optional<QString> saveDocumentFileName(QWidget* parent, const QString& preset) override;
+    std::unique_ptr<Progress> showProgress(QWidget* parent, const QString& label) override;
     bool printWithPreview(QWidget* parent, QPrinter& printer,
                           const std::function<void(QPrinter&)>& paint) override;
     void setBusy(bool busy) override;
@@ -75,17 +89,18 @@ public:
     std::vector<FontCall> fontDialogs;
     std::vector<QString> exportPresets;
     std::vector<PrintCall> prints;
+    std::vector<ProgressCall> progresses;
     std::vector<bool> busyChanges;
     int endProcessCalls = 0;
     int busyDepth = 0;
 
     bool allAnswersUsed() const {
         return messageAnswers_.empty() && choiceAnswers_.empty() && fileAnswers_.empty() && fontAnswers_.empty() && exportAnswers_.empty() &&
-               printAnswers_.empty();
+               printAnswers_.empty() && progressAnswers_.empty();
     }
 
 private:
-    std::optional<QString> nextFile(bool save, const QString& preset);
+    std::optional<QString> nextFile(bool save, const QString& preset, bool documents = false);
     std::deque<Button> messageAnswers_;
     std::deque<std::optional<QString>> choiceAnswers_;
     struct FileAnswer {
@@ -96,4 +111,5 @@ private:
     std::deque<FileAnswer> fontAnswers_;
     std::deque<std::optional<ExportTarget>> exportAnswers_;
     std::deque<std::optional<QString>> printAnswers_;
+    std::deque<bool> progressAnswers_;
 };
