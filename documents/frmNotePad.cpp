@@ -62,6 +62,7 @@ frmNotePad::frmNotePad(DocumentHost& host, QWidget* parent) : QWidget(parent), h
     outputFont.setPointSizeF(kOutputFontSize);
     outputFont.setBold(false);
     txtOutput->setFont(outputFont);
+    txtOutput->setCopyFilter(CleanOutputCopy);
 
     VScroll1 = makeSizeBar(this);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
@@ -139,7 +140,6 @@ void frmNotePad::setUnicodeOutput(bool on) {
     unicode_ = on;
     txtOutput->setFontName(on ? odiaFont_ : frmNotePad::kLegacyFont);
     txtOutput->setToolTip(on ? QString() : legacyOutputTooltip());
-    txtOutput->setCopyFilter(on ? TextPane::CopyFilter(CleanUnicodeCopy) : TextPane::CopyFilter());
     if (importing_) {
         live_->setConverterOnly(lineConverter(*converter_, on));
     } else {
@@ -191,6 +191,25 @@ void frmNotePad::setRegistryModified(bool modified) {
     DocumentRegistry& registry = host_.registry();
     const int s = slot();
     if (s >= 1 && s <= registry.upperBound()) registry.DocumentStates[s].IsModified = modified;
+    showModified(modified);
+}
+
+void frmNotePad::setCaption(const QString& caption) {
+    caption_ = caption;
+    showTitle();
+}
+
+void frmNotePad::showTitle() {
+    // Qt reads "[*]" in a title as the place of its own modified mark; doubled, it shows as itself.
+    setWindowTitle(shownCaption().replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+}
+
+QString frmNotePad::shownCaption() const { return shownModified_ ? caption_ + QLatin1Char('*') : caption_; }
+
+void frmNotePad::showModified(bool modified) {
+    if (modified == shownModified_) return;
+    shownModified_ = modified;
+    showTitle();
 }
 
 void frmNotePad::markModified() {
@@ -303,7 +322,7 @@ void frmNotePad::refreshWindowList() {
         if (!doc) continue;
         ++n;
         QAction* item = mnuWindow->addAction(
-            (n < 10 ? QStringLiteral("&%1 ").arg(n) : QStringLiteral("%1 ").arg(n)) + literalCaption(doc->caption()));
+            (n < 10 ? QStringLiteral("&%1 ").arg(n) : QStringLiteral("%1 ").arg(n)) + literalCaption(doc->shownCaption()));
         item->setCheckable(true);
         item->setChecked(sub == area->activeSubWindow());
         connect(item, &QAction::triggered, area, [area, sub = QPointer<QMdiSubWindow>(sub)] {

@@ -42,14 +42,23 @@ public:
     QString Tag;
     int slot() const;
 
-    QString caption() const { return windowTitle(); }
-    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    // The caption names the document; the title shows it with "*" while the text is modified.
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    // The caption as the title bar and the Window menu show it.
+    QString shownCaption() const;
 
     // The file the document was loaded from or last written to: its real path (the caption shows
     // it in upper case, which names another file where file names tell case apart), and how the
     // file keeps its text, so that a save writes it back the same way. Empty while never written.
     QString FilePath;
-    QString FileLineBreak = QStringLiteral("\r\n");
+    // A new document is saved with the system's own line break.
+#ifdef Q_OS_WIN
+    static inline const QString kNewDocumentLineBreak = QStringLiteral("\r\n");
+#else
+    static inline const QString kNewDocumentLineBreak = QStringLiteral("\n");
+#endif
+    QString FileLineBreak = kNewDocumentLineBreak;
     bool FileIsUtf8 = false;
     // The file as the window last read or wrote it; Save asks before overwriting a later change.
     FileStamp FileOnDisk;
@@ -177,10 +186,14 @@ private:
     // input method's pre-edit changes nothing); RefreshTheOdiaTextBox marks it modified.
     void markModified();
     void setRegistryModified(bool modified);
+    void showModified(bool modified);
+    void showTitle();
     void refreshWindowList();
     void applyResizeRules();
 
     DocumentHost& host_;
+    QString caption_;
+    bool shownModified_ = false;
     std::unique_ptr<tamberlo::clsOriya> converter_;
     LiveOutput* live_ = nullptr;
     bool importing_ = false;

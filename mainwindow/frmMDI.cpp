@@ -78,13 +78,24 @@ void frmMDI::buildMenus() {
     showMenusOf(nullptr);
 }
 
-void frmMDI::startUp() {
+void frmMDI::startUp(const QStringList& files) {
     show();
     state_.registry.reset();
     state_.UnicodeOutput = storedUnicodeOutput();
     state_.WordWrap = storedWordWrap();
     state_.OdiaFont = storedOdiaFont();
     state_.OdiaDigits = storedOdiaDigits();
+    if (!files.isEmpty()) {
+        // The files take the place of the new document, from slot 1 on; it is made only when
+        // none of them could be opened.
+        state_.registry.DocumentStates[1].IsClosed = true;
+        OpenFiles(files);
+        if (state_.registry.HasOpenDocuments()) {
+            finishStartUp();
+            return;
+        }
+        state_.registry.DocumentStates[1].IsClosed = false;
+    }
     frmNotePad* first = state_.registry.window(1);
     first->Tag = QStringLiteral("1");
     first->subWindow()->show();
@@ -93,6 +104,10 @@ void frmMDI::startUp() {
     first->MarkUnmodified();
     // Selected, so that the first keystroke replaces it.
     first->Text1->selectAll();
+    finishStartUp();
+}
+
+void frmMDI::finishStartUp() {
     LoadRecentFileMenus();
     state_.search.SearchDirection = 1;
     recovery_.OfferRestore();

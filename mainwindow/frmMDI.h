@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QMenu>
+#include <QStringList>
 #include <vector>
 
 #include "AppState.h"
@@ -26,9 +27,9 @@ public:
     explicit frmMDI(UiServices& ui, QWidget* parent = nullptr);
     ~frmMDI() override;
 
-    // The start-up: shows the window, opens the first document and offers back the unsaved
-    // documents a run that stopped left behind.
-    void startUp();
+    // The start-up: shows the window, opens the files named (or, without any that opens, the
+    // first new document) and offers back the unsaved documents a run that stopped left behind.
+    void startUp(const QStringList& files = {});
 
     AppState& state() { return state_; }
     DocumentRegistry& registry() override { return state_.registry; }
@@ -106,6 +107,7 @@ protected:
 
 private:
     frmNotePad* createDocumentWindow(int slot);
+    void finishStartUp();
     // Connect a document window's menu items to the commands, one file per group.
     void wireFileCommands(frmNotePad* doc);
     void wireEditCommands(frmNotePad* doc);
