@@ -61,7 +61,8 @@ public:
     void ExitAtOnce();
     // Options > Unicode Odia: turns the Unicode output of every document window over.
     void ToggleUnicodeOutput();
-    static bool storedUnicodeOutput();
+    bool storedUnicodeOutput() const;
+    bool legacyFontInstalled() const;
     // Options > Word Wrap: wraps the panes of every document window, or stops wrapping them.
     void ToggleWordWrap();
     static bool storedWordWrap();
