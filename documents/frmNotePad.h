@@ -101,6 +101,16 @@ public:
     // The pane that had the focus last in this window, also while a size bar has it now.
     TextPane* lastFocusedPane() const;
 
+    // Both panes' text sizes, in whole points as the size bars hold them. Zooming steps both by
+    // about a tenth (at least a point) within the bars' range; the normal sizes are the ones a
+    // window is made with.
+    static constexpr int kNormalInputSize = 8;
+    static constexpr int kNormalOutputSize = 20;
+    void setPaneSizes(int inputSize, int outputSize);
+    void zoomPanes(int steps);
+    void normalPaneSizes();
+    static int zoomedSize(int size, int steps);
+
     // Both panes wrap long lines at their edge.
     bool wordWrap() const { return Text1->wordWrap(); }
     void setWordWrap(bool on);
@@ -157,6 +167,9 @@ public:
     QAction* mnuOptionsWordWrap = nullptr;
     QAction* mnuOptionsOdiaFont = nullptr;
     QAction* mnuOptionsOdiaDigits = nullptr;
+    QAction* mnuOptionsLarger = nullptr;
+    QAction* mnuOptionsSmaller = nullptr;
+    QAction* mnuOptionsNormalSize = nullptr;
 
     QMenu* mnuWindow = nullptr;
     QAction* mnuWindowCascade = nullptr;
@@ -166,6 +179,10 @@ public:
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpKeyboardMap = nullptr;
     QAction* mnuHelpAbout = nullptr;
+
+signals:
+    // The user zoomed the panes (keys, menu or Ctrl+wheel) to these sizes.
+    void paneSizesZoomed(int inputSize, int outputSize);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -194,6 +211,7 @@ private:
     DocumentHost& host_;
     QString caption_;
     bool shownModified_ = false;
+    int wheelZoom_ = 0;  // wheel turns not yet a whole step
     std::unique_ptr<tamberlo::clsOriya> converter_;
     LiveOutput* live_ = nullptr;
     bool importing_ = false;

@@ -85,6 +85,7 @@ void frmMDI::startUp(const QStringList& files) {
     state_.WordWrap = storedWordWrap();
     state_.OdiaFont = storedOdiaFont();
     state_.OdiaDigits = storedOdiaDigits();
+    loadStoredPaneSizes();
     if (!files.isEmpty()) {
         // The files take the place of the new document, from slot 1 on; it is made only when
         // none of them could be opened.
@@ -142,6 +143,10 @@ frmNotePad* frmMDI::createDocumentWindow(int /*slot*/) {
     connect(doc->mnuOptionsWordWrap, &QAction::triggered, this, &frmMDI::ToggleWordWrap);
     doc->setWordWrap(state_.WordWrap);
     connect(doc->mnuOptionsOdiaFont, &QAction::triggered, this, [this, doc] { ChooseOdiaFont(doc); });
+    if (state_.InputFontSize > 0 && state_.OutputFontSize > 0) {
+        doc->setPaneSizes(state_.InputFontSize, state_.OutputFontSize);
+    }
+    connect(doc, &frmNotePad::paneSizesZoomed, this, &frmMDI::RememberPaneSizes);
     connect(doc->mnuOptionsToolbar, &QAction::triggered, this, [this, doc] { ToggleToolbar(doc); });
     connect(doc->mnuWindowCascade, &QAction::triggered, this, [this] { Arrange(0); });
     connect(doc->mnuWindowTile, &QAction::triggered, this, [this] { Arrange(1); });

@@ -81,6 +81,10 @@ public:
     // Options > Odia Digits: turns Odia digits in the Unicode view of every document window over.
     void ToggleOdiaDigits();
     static bool storedOdiaDigits();
+    // The text sizes zoomed to in any window: the sizes of the windows made from now on, also in
+    // the next run.
+    void RememberPaneSizes(int inputSize, int outputSize);
+    void loadStoredPaneSizes();
 
     // The closing protocol of the document windows.
     bool queryUnload(frmNotePad& window) override;
