@@ -158,6 +158,7 @@ public:
     QMenu* mnuSearch = nullptr;
     QAction* mnuSearchFind = nullptr;
     QAction* mnuSearchFindNext = nullptr;
+    QAction* mnuSearchReplace = nullptr;
 
     QMenu* mnuOptions = nullptr;
     QMenu* mnuFont = nullptr;
