@@ -77,7 +77,7 @@ void RedoInput(frmNotePad& window) {
     window.FollowCaret();
 }
 
-QString CleanUnicodeCopy(const QString& selected, bool fromLineStart) {
+QString CleanOutputCopy(const QString& selected, bool fromLineStart) {
     QStringList lines = selected.split(QStringLiteral("\r\n"));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         // Each output line starts with a space of its own; not part of the text.

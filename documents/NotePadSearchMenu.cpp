@@ -7,4 +7,6 @@ void frmNotePad::buildSearchMenu() {
     mnuSearchFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     mnuSearchFindNext = mnuSearch->addAction(QStringLiteral("Find &Next"));
     mnuSearchFindNext->setShortcut(QKeySequence(Qt::Key_F3));
+    mnuSearchReplace = mnuSearch->addAction(QStringLiteral("&Replace..."));
+    mnuSearchReplace->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
 }

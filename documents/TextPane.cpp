@@ -144,7 +144,12 @@ QString TextPane::lineText(const QTextBlock& block) { return toModelText(block.t
 
 QMimeData* TextPane::mimeDataForText(const QString& plainText, bool exact) {
     auto* data = new QMimeData;
+#ifdef Q_OS_WIN
     data->setText(plainText);
+#else
+    // Other programs here end lines with LF alone; the exact text keeps the pane's CR LF.
+    data->setText(QString(plainText).replace(kCrLf, QStringLiteral("\n")));
+#endif
     if (exact) data->setData(kExactTextFormat, plainText.toUtf8());
     return data;
 }

@@ -97,8 +97,9 @@ public:
     static QString toModelText(QStringView paneText, QChar before = QChar());
 
     // Text on the clipboard. Text copied from a pane as it stands (`exact`) carries its model
-    // text beside the plain text, so that a paste gives back every character; plain text from
-    // elsewhere has its line breaks (CR LF, LF or CR) made CR LF.
+    // text beside the plain text, so that a paste gives back every character; the plain text has
+    // the system's line breaks (LF outside Windows). Plain text from elsewhere has its line
+    // breaks (CR LF, LF or CR) made CR LF.
     static QMimeData* mimeDataForText(const QString& plainText, bool exact);
     static QString textFromMimeData(const QMimeData* data);
 

@@ -3,6 +3,7 @@
 // implementation; tests answer it from a script.
 #pragma once
 
+#include <QFontDatabase>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -74,6 +75,9 @@ public:
     // `current`. Gives the chosen family, or nothing when the user cancelled.
     virtual std::optional<QString> chooseOdiaFont(QWidget* parent, const QStringList& families,
                                                   const QString& current) = 0;
+
+    // Whether a font family is installed on the system.
+    virtual bool fontInstalled(const QString& family) const { return QFontDatabase::families().contains(family); }
 
     // Ends the run at once: no window is asked and nothing more runs.
     virtual void endProcess() = 0;

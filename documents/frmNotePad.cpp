@@ -5,6 +5,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTextDocument>
+#include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "DocumentLayout.h"
@@ -62,6 +64,7 @@ frmNotePad::frmNotePad(DocumentHost& host, QWidget* parent) : QWidget(parent), h
     outputFont.setPointSizeF(kOutputFontSize);
     outputFont.setBold(false);
     txtOutput->setFont(outputFont);
+    txtOutput->setCopyFilter(CleanOutputCopy);
 
     VScroll1 = makeSizeBar(this);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
@@ -74,6 +77,8 @@ frmNotePad::frmNotePad(DocumentHost& host, QWidget* parent) : QWidget(parent), h
     lastPane_ = Text1;
     Text1->installEventFilter(this);
     txtOutput->installEventFilter(this);
+    Text1->viewport()->installEventFilter(this);
+    txtOutput->viewport()->installEventFilter(this);
 
     setTabOrder(Text1, txtOutput);
     setTabOrder(txtOutput, VScroll1);
@@ -116,16 +121,53 @@ std::vector<QMenu*> frmNotePad::menus() const {
 
 void frmNotePad::buildOptionsMenu() {
     mnuOptions = new QMenu(QStringLiteral("&Options"), this);
-    mnuFont = mnuOptions->addMenu(QStringLiteral("&Font"));
+    mnuFont = mnuOptions->addMenu(QStringLiteral("Input &Font..."));
     mnuOptionsToolbar = mnuOptions->addAction(QStringLiteral("&Toolbar"));
     mnuOptionsToolbar->setCheckable(true);
     mnuOptionsUnicode = mnuOptions->addAction(QStringLiteral("&Unicode Odia"));
     mnuOptionsUnicode->setCheckable(true);
-    mnuOptionsOdiaFont = mnuOptions->addAction(QStringLiteral("Odia &Font..."));
+    mnuOptionsOdiaFont = mnuOptions->addAction(QStringLiteral("Odia F&ont..."));
     mnuOptionsOdiaDigits = mnuOptions->addAction(QStringLiteral("Odia &Digits"));
     mnuOptionsOdiaDigits->setCheckable(true);
     mnuOptionsWordWrap = mnuOptions->addAction(QStringLiteral("&Word Wrap"));
     mnuOptionsWordWrap->setCheckable(true);
+    mnuOptions->addSeparator();
+    mnuOptionsLarger = mnuOptions->addAction(QStringLiteral("&Larger Text"));
+    // Ctrl+= too: on most keyboards "+" needs Shift.
+    mnuOptionsLarger->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    mnuOptionsSmaller = mnuOptions->addAction(QStringLiteral("&Smaller Text"));
+    mnuOptionsSmaller->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    mnuOptionsNormalSize = mnuOptions->addAction(QStringLiteral("&Normal Text Size"));
+    mnuOptionsNormalSize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    connect(mnuOptionsLarger, &QAction::triggered, this, [this] { zoomPanes(1); });
+    connect(mnuOptionsSmaller, &QAction::triggered, this, [this] { zoomPanes(-1); });
+    connect(mnuOptionsNormalSize, &QAction::triggered, this, [this] {
+        normalPaneSizes();
+        emit paneSizesZoomed(VScroll1->value(), VScroll2->value());
+    });
+}
+
+int frmNotePad::zoomedSize(int size, int steps) {
+    for (; steps > 0; --steps) size = std::max(size + 1, static_cast<int>(std::lround(size * 1.1)));
+    for (; steps < 0; ++steps) size = std::min(size - 1, static_cast<int>(std::lround(size / 1.1)));
+    return size;
+}
+
+void frmNotePad::setPaneSizes(int inputSize, int outputSize) {
+    // The bars keep their range; their change handling sets the fonts.
+    VScroll1->setValue(inputSize);
+    VScroll2->setValue(outputSize);
+}
+
+void frmNotePad::zoomPanes(int steps) {
+    setPaneSizes(zoomedSize(VScroll1->value(), steps), zoomedSize(VScroll2->value(), steps));
+    emit paneSizesZoomed(VScroll1->value(), VScroll2->value());
+}
+
+void frmNotePad::normalPaneSizes() {
+    setPaneSizes(kNormalInputSize, kNormalOutputSize);
+    // The window's own font size, which the bar shows rounded.
+    Text1->setFontSize(font().pointSizeF());
 }
 
 void frmNotePad::setWordWrap(bool on) {
@@ -139,7 +181,6 @@ void frmNotePad::setUnicodeOutput(bool on) {
     unicode_ = on;
     txtOutput->setFontName(on ? odiaFont_ : frmNotePad::kLegacyFont);
     txtOutput->setToolTip(on ? QString() : legacyOutputTooltip());
-    txtOutput->setCopyFilter(on ? TextPane::CopyFilter(CleanUnicodeCopy) : TextPane::CopyFilter());
     if (importing_) {
         live_->setConverterOnly(lineConverter(*converter_, on));
     } else {
@@ -191,6 +232,25 @@ void frmNotePad::setRegistryModified(bool modified) {
     DocumentRegistry& registry = host_.registry();
     const int s = slot();
     if (s >= 1 && s <= registry.upperBound()) registry.DocumentStates[s].IsModified = modified;
+    showModified(modified);
+}
+
+void frmNotePad::setCaption(const QString& caption) {
+    caption_ = caption;
+    showTitle();
+}
+
+void frmNotePad::showTitle() {
+    // Qt reads "[*]" in a title as the place of its own modified mark; doubled, it shows as itself.
+    setWindowTitle(shownCaption().replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+}
+
+QString frmNotePad::shownCaption() const { return shownModified_ ? caption_ + QLatin1Char('*') : caption_; }
+
+void frmNotePad::showModified(bool modified) {
+    if (modified == shownModified_) return;
+    shownModified_ = modified;
+    showTitle();
 }
 
 void frmNotePad::markModified() {
@@ -242,6 +302,17 @@ TextPane* frmNotePad::lastFocusedPane() const {
 bool frmNotePad::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn && (watched == Text1 || watched == txtOutput)) {
         lastPane_ = static_cast<TextPane*>(watched);
+    }
+    // Ctrl+wheel over either pane zooms both, a step per notch.
+    if (event->type() == QEvent::Wheel && (watched == Text1->viewport() || watched == txtOutput->viewport())) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            wheelZoom_ += wheel->angleDelta().y();
+            const int steps = wheelZoom_ / QWheelEvent::DefaultDeltasPerStep;
+            wheelZoom_ -= steps * QWheelEvent::DefaultDeltasPerStep;
+            if (steps != 0) zoomPanes(steps);
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -303,7 +374,7 @@ void frmNotePad::refreshWindowList() {
         if (!doc) continue;
         ++n;
         QAction* item = mnuWindow->addAction(
-            (n < 10 ? QStringLiteral("&%1 ").arg(n) : QStringLiteral("%1 ").arg(n)) + literalCaption(doc->caption()));
+            (n < 10 ? QStringLiteral("&%1 ").arg(n) : QStringLiteral("%1 ").arg(n)) + literalCaption(doc->shownCaption()));
         item->setCheckable(true);
         item->setChecked(sub == area->activeSubWindow());
         connect(item, &QAction::triggered, area, [area, sub = QPointer<QMdiSubWindow>(sub)] {

@@ -42,14 +42,23 @@ public:
     QString Tag;
     int slot() const;
 
-    QString caption() const { return windowTitle(); }
-    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    // The caption names the document; the title shows it with "*" while the text is modified.
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    // The caption as the title bar and the Window menu show it.
+    QString shownCaption() const;
 
     // The file the document was loaded from or last written to: its real path (the caption shows
     // it in upper case, which names another file where file names tell case apart), and how the
     // file keeps its text, so that a save writes it back the same way. Empty while never written.
     QString FilePath;
-    QString FileLineBreak = QStringLiteral("\r\n");
+    // A new document is saved with the system's own line break.
+#ifdef Q_OS_WIN
+    static inline const QString kNewDocumentLineBreak = QStringLiteral("\r\n");
+#else
+    static inline const QString kNewDocumentLineBreak = QStringLiteral("\n");
+#endif
+    QString FileLineBreak = kNewDocumentLineBreak;
     bool FileIsUtf8 = false;
     // The file as the window last read or wrote it; Save asks before overwriting a later change.
     FileStamp FileOnDisk;
@@ -91,6 +100,16 @@ public:
     TextPane* focusedPane() const;
     // The pane that had the focus last in this window, also while a size bar has it now.
     TextPane* lastFocusedPane() const;
+
+    // Both panes' text sizes, in whole points as the size bars hold them. Zooming steps both by
+    // about a tenth (at least a point) within the bars' range; the normal sizes are the ones a
+    // window is made with.
+    static constexpr int kNormalInputSize = 8;
+    static constexpr int kNormalOutputSize = 20;
+    void setPaneSizes(int inputSize, int outputSize);
+    void zoomPanes(int steps);
+    void normalPaneSizes();
+    static int zoomedSize(int size, int steps);
 
     // Both panes wrap long lines at their edge.
     bool wordWrap() const { return Text1->wordWrap(); }
@@ -140,6 +159,7 @@ public:
     QMenu* mnuSearch = nullptr;
     QAction* mnuSearchFind = nullptr;
     QAction* mnuSearchFindNext = nullptr;
+    QAction* mnuSearchReplace = nullptr;
 
     QMenu* mnuOptions = nullptr;
     QMenu* mnuFont = nullptr;
@@ -149,6 +169,9 @@ public:
     QAction* mnuOptionsWordWrap = nullptr;
     QAction* mnuOptionsOdiaFont = nullptr;
     QAction* mnuOptionsOdiaDigits = nullptr;
+    QAction* mnuOptionsLarger = nullptr;
+    QAction* mnuOptionsSmaller = nullptr;
+    QAction* mnuOptionsNormalSize = nullptr;
 
     QMenu* mnuWindow = nullptr;
     QAction* mnuWindowCascade = nullptr;
@@ -158,6 +181,10 @@ public:
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpKeyboardMap = nullptr;
     QAction* mnuHelpAbout = nullptr;
+
+signals:
+    // The user zoomed the panes (keys, menu or Ctrl+wheel) to these sizes.
+    void paneSizesZoomed(int inputSize, int outputSize);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -178,10 +205,15 @@ private:
     // input method's pre-edit changes nothing); RefreshTheOdiaTextBox marks it modified.
     void markModified();
     void setRegistryModified(bool modified);
+    void showModified(bool modified);
+    void showTitle();
     void refreshWindowList();
     void applyResizeRules();
 
     DocumentHost& host_;
+    QString caption_;
+    bool shownModified_ = false;
+    int wheelZoom_ = 0;  // wheel turns not yet a whole step
     std::unique_ptr<tamberlo::clsOriya> converter_;
     LiveOutput* live_ = nullptr;
     bool importing_ = false;

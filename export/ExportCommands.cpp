@@ -50,7 +50,8 @@ bool ExportOdia(frmNotePad& window, UiServices& ui, QWidget* dialogOwner,
             bytes = htmlPage(unicodeLines(window), HtmlPageStyle{documentName(window), odiaFontFamily()});
             break;
         case UiServices::OdiaFileType::Pdf: {
-            const PdfDocument pdf = pdfDocument(unicodeLines(window), documentName(window), odiaFontFamily());
+            const PdfDocument pdf = pdfDocument(unicodeLines(window), documentName(window), odiaFontFamily(),
+                                                window.odiaDigits());
             if (pdf.pages == 0) {
                 tell(ui, dialogOwner, QStringLiteral("The PDF pages could not be made. Nothing was written."));
                 return false;
@@ -94,8 +95,10 @@ bool PrintOdia(frmNotePad& window, UiServices& ui, QWidget* dialogOwner) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(documentName(window));
     printer.setPageLayout(odiaPageLayout());
-    return ui.printWithPreview(dialogOwner, printer, [&lines, &font](QPrinter& target) {
+    const bool odiaDigits = window.odiaDigits();
+    return ui.printWithPreview(dialogOwner, printer, [&lines, &font, odiaDigits](QPrinter& target) {
         // A print to a PDF file keeps its text searchable, as the export does.
-        paintOdiaPages(target, lines, OdiaPageStyle{font, target.outputFormat() == QPrinter::PdfFormat});
+        paintOdiaPages(target, lines,
+                       OdiaPageStyle{font, target.outputFormat() == QPrinter::PdfFormat, odiaDigits});
     });
 }

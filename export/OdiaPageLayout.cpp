@@ -1,5 +1,6 @@
 #include "OdiaPageLayout.h"
 
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -19,8 +20,29 @@ namespace {
 constexpr qreal kMarginMm = 20;
 constexpr qreal kFontPoints = 14;
 constexpr qreal kFooterPoints = 9;
-// Space after a paragraph, as a share of a line's height.
-constexpr qreal kParagraphSpacing = 0.25;
+// The gap between the ink of one line and the next, as a share of the font's size.
+constexpr qreal kInkGap = 0.15;
+
+// Odia clusters that reach farthest up and down, every Odia letter and sign (signs on a
+// consonant), stacks of phalas under a reph on every consonant, and Latin text.
+QString inkSamples() {
+    QString s = QStringLiteral("ର୍ତ୍ତି ସ୍ତ୍ରୀ କ୍ଷ୍ମୀ ଦୃ ଡ଼ୁ ର୍ଦ୍ଧ୍ୱ ଙ୍କୁ ଞ୍ଜୂ ସ୍ତ୍ୟ ଷ୍ଟ୍ରୁ ର୍ଣ୍ଣିଁ କିଁ ଙ୍ଖୃ ର୍ଷ୍ଣ୍ୟ ଜ୍ଞୂ ");
+    for (char16_t c = 0x0B01; c <= 0x0B77; ++c) {
+        const QChar ch(c);
+        if (ch.category() == QChar::Other_NotAssigned) continue;
+        s += ch.isMark() ? QStringLiteral("କ") + ch : QString(ch);
+        s += QLatin1Char(' ');
+    }
+    for (char16_t c = 0x0B15; c <= 0x0B39; ++c) {
+        const QChar consonant(c);
+        if (!consonant.isLetter()) continue;
+        s += QStringLiteral("ର୍") + consonant + QStringLiteral("୍ରିଁ ") + consonant + QStringLiteral("୍ୟୁ ") +
+             consonant + QStringLiteral("୍ୱୂ ") + consonant + QStringLiteral("୍ମୃ ");
+    }
+    for (char16_t c = 0x21; c <= 0x7E; ++c) s += QChar(c);
+    for (char16_t c = 0xA1; c <= 0xFF; ++c) s += QChar(c);
+    return s;
+}
 
 // The font of a line's drawn glyphs that has a character, in the order the line uses them; the
 // first is the one asked for, the rest are fallbacks the shaping chose.
@@ -173,6 +195,39 @@ std::vector<bool> latinCharacters(const QString& text) {
 
 }  // namespace
 
+PageLineSpacing PageLineSpacing::forFont(const QFont& font, QPaintDevice* device) {
+    static const QString samples = inkSamples();
+    QTextLayout layout(samples, font, device);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setNumColumns(static_cast<int>(samples.size()));
+    layout.endLayout();
+    const qreal baseline = line.y() + line.ascent();
+    qreal above = line.ascent();
+    qreal below = line.descent();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+            const QRectF ink = raw.boundingRect(glyphs[i]).translated(positions[i]);
+            if (ink.isEmpty()) continue;
+            above = std::max(above, baseline - ink.top());
+            below = std::max(below, ink.bottom() - baseline);
+        }
+    }
+    const qreal gap = QFontMetricsF(font, device).height() * kInkGap;
+    return PageLineSpacing{std::ceil(above + below + gap), std::ceil(gap / 2 + above)};
+}
+
+QString pageNumberText(int page, bool odiaDigits) {
+    QString text = QString::number(page);
+    if (odiaDigits) {
+        for (QChar& c : text) c = QChar(static_cast<char16_t>(0x0B66 + (c.unicode() - u'0')));
+    }
+    return text;
+}
+
 QPageLayout odiaPageLayout() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                        QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
@@ -197,17 +252,20 @@ int paintOdiaPages(QPagedPaintDevice& device, const QStringList& lines, const Od
     const qreal footerHeight = footerMetrics.height() * 2;
     const qreal bodyHeight = device.height() - footerHeight;
 
+    const PageLineSpacing spacing = PageLineSpacing::forFont(style.font, &device);
     int page = 1;
     auto finishPage = [&] {
         painter.setFont(footerFont);
         painter.setPen(Qt::black);
         painter.drawText(QRectF(0, device.height() - footerMetrics.height(), width, footerMetrics.height()),
-                         Qt::AlignHCenter | Qt::AlignBottom, QString::number(page));
+                         Qt::AlignHCenter | Qt::AlignBottom, pageNumberText(page, style.odiaDigits));
     };
 
     const QString latinFamily = QString::fromUtf16(kLatinFontFamily);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Every line takes the same height, so a line in a fallback font or with a tall stack sits
+    // where any other line would.
     qreal y = 0;
     for (const QString& text : terminatedLines(lines)) {
         QTextLayout layout(text, style.font, &device);
@@ -224,11 +282,9 @@ int paintOdiaPages(QPagedPaintDevice& device, const QStringList& lines, const Od
         layout.endLayout();
         const TextLayerFonts fonts = style.textLayer ? fontsOf(layout, latinFamily) : TextLayerFonts{};
         const std::vector<bool> latin = style.textLayer ? latinCharacters(text) : std::vector<bool>{};
-        qreal lineHeight = 0;
         for (int n = 0; n < layout.lineCount(); ++n) {
             const QTextLine line = layout.lineAt(n);
-            lineHeight = line.height();
-            if (y > 0 && y + line.height() > bodyHeight) {
+            if (y > 0 && y + spacing.lineHeight > bodyHeight) {
                 finishPage();
                 if (!device.newPage()) {
                     painter.end();
@@ -237,16 +293,16 @@ int paintOdiaPages(QPagedPaintDevice& device, const QStringList& lines, const Od
                 ++page;
                 y = 0;
             }
-            const QPointF offset(0, y - line.y());
+            // The line's baseline at the band's.
+            const QPointF offset(0, y + spacing.baseline - (line.y() + line.ascent()));
             painter.setPen(Qt::black);
             paintGlyphs(painter, layout, line, offset, twins);
             if (style.textLayer) {
                 painter.setPen(QColor(0, 0, 0, 0));
                 paintTextLayer(painter, text, latin, line, fonts, offset);
             }
-            y += line.height();
+            y += spacing.lineHeight;
         }
-        y += lineHeight * kParagraphSpacing;
     }
     finishPage();
     painter.end();

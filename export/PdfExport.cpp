@@ -5,7 +5,8 @@
 
 #include "OdiaPageLayout.h"
 
-PdfDocument pdfDocument(const QStringList& lines, const QString& title, const QString& fontFamily) {
+PdfDocument pdfDocument(const QStringList& lines, const QString& title, const QString& fontFamily,
+                        bool odiaDigits) {
     PdfDocument pdf;
     QBuffer buffer(&pdf.bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -14,7 +15,7 @@ PdfDocument pdfDocument(const QStringList& lines, const QString& title, const QS
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Tamberlo"));
         writer.setPageLayout(odiaPageLayout());
-        pdf.pages = paintOdiaPages(writer, lines, OdiaPageStyle{odiaPageFont(fontFamily), true});
+        pdf.pages = paintOdiaPages(writer, lines, OdiaPageStyle{odiaPageFont(fontFamily), true, odiaDigits});
     }
     if (pdf.pages == 0) pdf.bytes.clear();
     return pdf;

@@ -11,5 +11,6 @@ struct PdfDocument {
     int pages = 0;
 };
 
-// Needs a QGuiApplication (fonts and shaping).
-PdfDocument pdfDocument(const QStringList& lines, const QString& title, const QString& fontFamily);
+// Needs a QGuiApplication (fonts and shaping). `odiaDigits`: the page numbers in Odia digits.
+PdfDocument pdfDocument(const QStringList& lines, const QString& title, const QString& fontFamily,
+                        bool odiaDigits = false);

@@ -204,21 +204,26 @@ bool FileCommands::WriteDocumentToFile(frmNotePad& window, const QString& path) 
 }
 
 bool FileCommands::Save(frmNotePad& window) {
-    const QString path = IsUntitled(window.caption()) ? AskSaveFileName(QString()) : boundPath(window);
-    return !path.isEmpty() && WriteDocumentToFile(window, path);
+    if (IsUntitled(window.caption())) return saveUnderNewName(window, QString());
+    return WriteDocumentToFile(window, boundPath(window));
 }
 
 bool FileCommands::SaveAs(frmNotePad& window) {
     const QString caption = window.caption();
-    const QString path = AskSaveFileName(IsUntitled(caption) ? QStringLiteral("Untitled.txt") : caption);
-    if (path.isEmpty()) return false;
-    const bool written = WriteDocumentToFile(window, path);
-    recent_.RememberRecentFile(path);
-    return written;
+    return saveUnderNewName(window, IsUntitled(caption) ? QStringLiteral("Untitled.txt") : caption);
 }
 
 bool FileCommands::SaveBeforeClose(frmNotePad& window) {
-    const QString path =
-        IsUntitled(window.caption()) ? AskSaveFileName(QStringLiteral("untitled.txt")) : boundPath(window);
-    return !path.isEmpty() && WriteDocumentToFile(window, path);
+    if (IsUntitled(window.caption())) return saveUnderNewName(window, QStringLiteral("untitled.txt"));
+    return WriteDocumentToFile(window, boundPath(window));
+}
+
+bool FileCommands::saveUnderNewName(frmNotePad& window, const QString& preset) {
+    const QString path = AskSaveFileName(preset);
+    if (path.isEmpty()) return false;
+    const bool written = WriteDocumentToFile(window, path);
+    // A name chosen in the save dialog is listed as a name chosen in the open dialog is,
+    // whether or not the file could be written.
+    recent_.RememberRecentFile(path);
+    return written;
 }

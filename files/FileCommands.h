@@ -60,6 +60,9 @@ public:
 
 private:
     void tell(const QString& text, bool warning = false);
+    // Asks for a name (the dialog preset with `preset`), writes there and lists the name among
+    // the recent files.
+    bool saveUnderNewName(frmNotePad& window, const QString& preset);
     bool mayOverwrite(const frmNotePad& window, const QString& path);
     // Asks before the text changes its file's encoding; `format` then says UTF-8.
     bool mayChangeEncoding(const frmNotePad& window, const QString& path, struct TextFileFormat& format);

@@ -19,4 +19,7 @@ struct AppState {
     QString OdiaFont;
     // The Unicode view writes Odia digits; remembered.
     bool OdiaDigits = false;
+    // The panes' text sizes last zoomed to, which new windows take; remembered. 0: the normal size.
+    int InputFontSize = 0;
+    int OutputFontSize = 0;
 };

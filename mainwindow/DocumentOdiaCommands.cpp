@@ -44,7 +44,7 @@ void frmMDI::ImportOdiaText() {
     doc->Text1->setText(romanFromOdiaFile(doc->Converter(), bytes));
     ui_.setBusy(false);
     // Never written anywhere: closing it asks to save.
-    state_.registry.DocumentStates[doc->slot()].IsModified = true;
+    doc->MarkModified();
 }
 
 void frmMDI::ConvertLegacyDocumentFile() {

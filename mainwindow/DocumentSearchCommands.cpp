@@ -12,4 +12,6 @@ void frmMDI::wireSearchCommands(frmNotePad* doc) {
             [this, doc, search] { FindCommand(state_.search, *doc, search, this); });
     connect(doc->mnuSearchFindNext, &QAction::triggered, this,
             [this, doc, search] { FindNextCommand(state_.search, *doc, search, this); });
+    connect(doc->mnuSearchReplace, &QAction::triggered, this,
+            [this, doc] { ReplaceCommand(state_.search, *doc, ui_, this); });
 }

@@ -1,5 +1,5 @@
 // Options > Odia Font and Odia Digits: one choice for the Unicode view of every document window,
-// kept across runs.
+// kept across runs; and the text sizes last zoomed to.
 #include <QFontDatabase>
 #include <QSettings>
 
@@ -10,6 +10,14 @@ namespace {
 
 const QString kFontKey = QStringLiteral("Options/OdiaFont");
 const QString kDigitsKey = QStringLiteral("Options/OdiaDigits");
+const QString kInputSizeKey = QStringLiteral("Options/InputTextSize");
+const QString kOutputSizeKey = QStringLiteral("Options/OdiaTextSize");
+
+// A stored size within the size bars' range, or 0 for none.
+int storedSize(const QString& key) {
+    const int size = QSettings().value(key, 0).toInt();
+    return size >= 8 && size <= 72 ? size : 0;
+}
 
 QStringList odiaFontFamilies() { return QFontDatabase::families(QFontDatabase::Oriya); }
 
@@ -45,4 +53,17 @@ void frmMDI::ToggleOdiaDigits() {
         window->setOdiaDigits(state_.OdiaDigits);
         window->mnuOptionsOdiaDigits->setChecked(state_.OdiaDigits);
     });
+}
+
+void frmMDI::loadStoredPaneSizes() {
+    state_.InputFontSize = storedSize(kInputSizeKey);
+    state_.OutputFontSize = storedSize(kOutputSizeKey);
+}
+
+void frmMDI::RememberPaneSizes(int inputSize, int outputSize) {
+    state_.InputFontSize = inputSize;
+    state_.OutputFontSize = outputSize;
+    QSettings settings;
+    settings.setValue(kInputSizeKey, inputSize);
+    settings.setValue(kOutputSizeKey, outputSize);
 }

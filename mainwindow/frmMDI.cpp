@@ -81,13 +81,25 @@ void frmMDI::buildMenus() {
     showMenusOf(nullptr);
 }
 
-void frmMDI::startUp() {
+void frmMDI::startUp(const QStringList& files) {
     show();
     state_.registry.reset();
     state_.UnicodeOutput = storedUnicodeOutput();
     state_.WordWrap = storedWordWrap();
     state_.OdiaFont = storedOdiaFont();
     state_.OdiaDigits = storedOdiaDigits();
+    loadStoredPaneSizes();
+    if (!files.isEmpty()) {
+        // The files take the place of the new document, from slot 1 on; it is made only when
+        // none of them could be opened.
+        state_.registry.DocumentStates[1].IsClosed = true;
+        OpenFiles(files);
+        if (state_.registry.HasOpenDocuments()) {
+            finishStartUp();
+            return;
+        }
+        state_.registry.DocumentStates[1].IsClosed = false;
+    }
     frmNotePad* first = state_.registry.window(1);
     first->Tag = QStringLiteral("1");
     first->subWindow()->show();
@@ -96,6 +108,10 @@ void frmMDI::startUp() {
     first->MarkUnmodified();
     // Selected, so that the first keystroke replaces it.
     first->Text1->selectAll();
+    finishStartUp();
+}
+
+void frmMDI::finishStartUp() {
     LoadRecentFileMenus();
     state_.search.SearchDirection = 1;
     recovery_.OfferRestore();
@@ -131,6 +147,10 @@ frmNotePad* frmMDI::createDocumentWindow(int /*slot*/) {
     connect(doc->mnuOptionsWordWrap, &QAction::triggered, this, &frmMDI::ToggleWordWrap);
     doc->setWordWrap(state_.WordWrap);
     connect(doc->mnuOptionsOdiaFont, &QAction::triggered, this, [this, doc] { ChooseOdiaFont(doc); });
+    if (state_.InputFontSize > 0 && state_.OutputFontSize > 0) {
+        doc->setPaneSizes(state_.InputFontSize, state_.OutputFontSize);
+    }
+    connect(doc, &frmNotePad::paneSizesZoomed, this, &frmMDI::RememberPaneSizes);
     connect(doc->mnuOptionsToolbar, &QAction::triggered, this, [this, doc] { ToggleToolbar(doc); });
     connect(doc->mnuWindowCascade, &QAction::triggered, this, [this] { Arrange(0); });
     connect(doc->mnuWindowTile, &QAction::triggered, this, [this] { Arrange(1); });

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QMenu>
+#include <QStringList>
 #include <vector>
 
 #include "AppState.h"
@@ -27,9 +28,9 @@ public:
     explicit frmMDI(UiServices& ui, QWidget* parent = nullptr);
     ~frmMDI() override;
 
-    // The start-up: shows the window, opens the first document and offers back the unsaved
-    // documents a run that stopped left behind.
-    void startUp();
+    // The start-up: shows the window, opens the files named (or, without any that opens, the
+    // first new document) and offers back the unsaved documents a run that stopped left behind.
+    void startUp(const QStringList& files = {});
 
     AppState& state() { return state_; }
     DocumentRegistry& registry() override { return state_.registry; }
@@ -64,7 +65,8 @@ public:
     void ExitAtOnce();
     // Options > Unicode Odia: turns the Unicode output of every document window over.
     void ToggleUnicodeOutput();
-    static bool storedUnicodeOutput();
+    bool storedUnicodeOutput() const;
+    bool legacyFontInstalled() const;
     // Options > Word Wrap: wraps the panes of every document window, or stops wrapping them.
     void ToggleWordWrap();
     static bool storedWordWrap();
@@ -83,6 +85,10 @@ public:
     // Options > Odia Digits: turns Odia digits in the Unicode view of every document window over.
     void ToggleOdiaDigits();
     static bool storedOdiaDigits();
+    // The text sizes zoomed to in any window: the sizes of the windows made from now on, also in
+    // the next run.
+    void RememberPaneSizes(int inputSize, int outputSize);
+    void loadStoredPaneSizes();
 
     // The closing protocol of the document windows.
     bool queryUnload(frmNotePad& window) override;
@@ -111,6 +117,7 @@ protected:
 
 private:
     frmNotePad* createDocumentWindow(int slot);
+    void finishStartUp();
     // Connect a document window's menu items to the commands, one file per group.
     void wireFileCommands(frmNotePad* doc);
     void wireEditCommands(frmNotePad* doc);

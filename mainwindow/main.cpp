@@ -45,7 +45,6 @@ int main(int argc, char* argv[]) {
     const std::jthread tables(tamberlo::clsOriya::prepareTables);
     QtUiServices ui;
     frmMDI window(ui);
-    window.startUp();
-    window.OpenFiles(line.files);
+    window.startUp(line.files);
     return app.exec();
 }

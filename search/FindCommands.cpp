@@ -6,6 +6,7 @@
 #include "SearchState.h"
 #include "TextPane.h"
 #include "frmNotePad.h"
+#include "frmReplace.h"
 
 void FindCommand(SearchState& state, frmNotePad& window, const frmFind::Search& search, QWidget* parent) {
     QString text = window.Text1->selectedText();
@@ -23,4 +24,12 @@ void FindNextCommand(SearchState& state, frmNotePad& window, const frmFind::Sear
         return;
     }
     FindCommand(state, window, search, parent);
+}
+
+void ReplaceCommand(SearchState& state, frmNotePad& window, UiServices& ui, QWidget* parent) {
+    QString text = window.Text1->selectedText();
+    if (text.isEmpty()) text = state.SearchText;
+    frmReplace dialog(state, window, ui, parent);
+    dialog.Text1->setText(text);
+    dialog.exec();
 }

@@ -1,5 +1,10 @@
 #include "SearchActivePane.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include "EngineText.h"
+#include "OdiaSearch.h"
 #include "SearchState.h"
 #include "TextPane.h"
 #include "UiServices.h"
@@ -80,8 +85,69 @@ QString shownSearchText(const QString& text) {
     return shown;
 }
 
+void tellNotFound(const QString& searchText, UiServices& ui, QWidget* messageParent) {
+    ui.messageBox(messageParent,
+                  QStringLiteral("Cannot find ") + QLatin1Char('"') + shownSearchText(searchText) + QLatin1Char('"'),
+                  kAppTitle, UiServices::Buttons::Ok, UiServices::Icon::None);
+}
+
+void selectOutputOf(frmNotePad& window, const OdiaTextMap& map, const TextSpan& roman) {
+    TextPane* out = window.txtOutput;
+    const int firstLine = map.lineOfRoman(roman.start);
+    const int lastLine = map.lineOfRoman(roman.end());
+    // Output line k is a space and the Odia of input line k, in the view's rendering.
+    auto convert = [&window](const QString& part) {
+        const std::u16string_view text = toU16View(part);
+        return window.unicodeOutput() ? toQString(window.Converter().romanToUnicode(text))
+                                      : toQString(window.Converter().romanToOdia(text));
+    };
+    auto outputPosition = [&](int line, int romanOffset) {
+        const QTextBlock block = out->document()->findBlockByNumber(line);
+        if (!block.isValid()) return out->textLength();
+        const QString shown = TextPane::lineText(block).mid(1);
+        const TextSpan span = convertedSpan(map.romanLine(line), shown, romanOffset, romanOffset, convert);
+        return out->toModelPosition(block.position()) + 1 + span.start;
+    };
+    const int start = outputPosition(firstLine, roman.start - map.romanLineStart(firstLine));
+    const int end = outputPosition(lastLine, roman.end() - map.romanLineStart(lastLine));
+    out->setSelection(start, std::max(0, end - start));
+}
+
+namespace {
+
+void searchOdia(SearchState& state, frmNotePad& window, UiServices& ui, QWidget* messageParent) {
+    TextPane* input = window.Text1;
+    const OdiaTextMap map(window.Converter(), input->text());
+    const int caret = input->selStart();
+    const bool repeat = !state.IsNewSearch && caret == state.LastMatchStart && state.LastOdiaMatchStart >= 0;
+    QString needle = state.SearchText;
+    QString haystack = map.odia();
+    if (state.SearchMatchCase == 0) {
+        needle = upperCasePerCharacter(needle);
+        haystack = upperCasePerCharacter(haystack);
+    }
+    const int iStart = repeat ? characterAfter(haystack, state.LastOdiaMatchStart) : map.odiaPosition(caret);
+    const int iFound = findMatch(haystack, needle, iStart, state.SearchDirection);
+    if (iFound != 0) {
+        const TextSpan roman = map.romanSpan({iFound - 1, static_cast<int>(needle.size())});
+        input->setSelection(roman.start, roman.length);
+        selectOutputOf(window, map, roman);
+        state.LastOdiaMatchStart = iFound - 1;
+    } else {
+        tellNotFound(state.SearchText, ui, messageParent);
+    }
+    state.LastMatchStart = input->selStart();
+    state.IsNewSearch = false;
+}
+
+}  // namespace
+
 void SearchActivePane(SearchState& state, frmNotePad* activeDocument, UiServices& ui,
                       QWidget* messageParent) {
+    if (activeDocument && isOdiaText(state.SearchText)) {
+        searchOdia(state, *activeDocument, ui, messageParent);
+        return;
+    }
     TextPane* pane = activeDocument ? activeDocument->lastFocusedPane() : nullptr;
     if (!pane) return;
 
@@ -101,11 +167,9 @@ void SearchActivePane(SearchState& state, frmNotePad* activeDocument, UiServices
     if (iFound != 0) {
         pane->setSelection(iFound - 1, static_cast<int>(needle.size()));
     } else {
-        ui.messageBox(messageParent,
-                      QStringLiteral("Cannot find ") + QLatin1Char('"') + shownSearchText(state.SearchText) +
-                          QLatin1Char('"'),
-                      kAppTitle, UiServices::Buttons::Ok, UiServices::Icon::None);
+        tellNotFound(state.SearchText, ui, messageParent);
     }
     state.LastMatchStart = pane->selStart();
+    state.LastOdiaMatchStart = -1;
     state.IsNewSearch = false;
 }

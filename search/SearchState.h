@@ -16,4 +16,6 @@ struct SearchState {
     int LastMatchStart = 0;
     // True from the dialog's opening or text change until the next search.
     bool IsNewSearch = false;
+    // Where in the Odia of the input the last search for Odia text found its match; -1 for none.
+    int LastOdiaMatchStart = -1;
 };

@@ -40,6 +40,10 @@ frmFind::frmFind(SearchState& state, Search search, QWidget* parent)
 
     Label1 = place(new QLabel(QStringLiteral("Fi&nd What:"), this), "Label1", 8, 16, 65, 17);
     Text1 = place(new QLineEdit(this), "Text1", 80, 8, 161, 33, QStringLiteral("Text to Find"));
+    // Odia typed or pasted into the box shows in an Odia font.
+    QFont boxFont = dialogFont;
+    boxFont.setFamilies(dialogFont.families() + QStringList{QStringLiteral("Lohit Odia"), QStringLiteral("Noto Sans Oriya")});
+    Text1->setFont(boxFont);
     // The whole selection of the input pane, however long (the box stops at 32,767 otherwise).
     Text1->setMaxLength(std::numeric_limits<int>::max());
     Label1->setBuddy(Text1);

@@ -80,7 +80,7 @@ TEST_F(DocumentWindowLayoutTest, LoadState) {
 TEST_F(DocumentWindowLayoutTest, TheFontSubmenuListsEveryScreenFontInOrder) {
     const QStringList families = QFontDatabase::families();
     ASSERT_FALSE(families.isEmpty());
-    EXPECT_EQ(d->mnuFont->title(), QStringLiteral("&Font"));
+    EXPECT_EQ(d->mnuFont->title(), QStringLiteral("Input &Font..."));
     ASSERT_EQ(d->mnuFontName.size(), static_cast<std::size_t>(families.size()));
     const QList<QAction*> items = d->mnuFont->actions();
     ASSERT_EQ(items.size(), families.size());

@@ -147,15 +147,38 @@ TEST_F(EditCommandsTest, PasteOfSeveralLinesConvertsAtOnceLineByLine) {
     EXPECT_EQ(d->txtOutput->lineCount(), 4);  // three lines and the empty one after the last CR LF
 }
 
+// The legacy view's copy is the glyph codes of the lines as they are: without the space that
+// starts each output line, lines joined by LF.
 TEST_F(EditCommandsTest, CopyInTheOutputPaneGivesGlyphText) {
     start(QStringLiteral("ka\r\nkha"), d->txtOutput);
     const QString output = d->txtOutput->text();
+    const QString ka = converted(QStringLiteral("ka")).mid(1).chopped(2);
+    const QString kha = converted(QStringLiteral("kha")).mid(1).chopped(2);
     d->txtOutput->setSelection(0, output.size());
     d->mnuEditCopy->trigger();
-    EXPECT_EQ(clipboard()->text(), output);
-    EXPECT_EQ(clipboard()->text(), converted(QStringLiteral("ka\r\nkha")));
-    EXPECT_NE(clipboard()->text(), d->Text1->text());
+    EXPECT_EQ(clipboard()->text(), ka + QLatin1Char('\n') + kha);
+    EXPECT_FALSE(clipboard()->text().startsWith(QLatin1Char(' ')));
     EXPECT_FALSE(modified());
+    // From inside a line, the space before the selection is not there to drop.
+    d->txtOutput->setSelection(1, ka.size());
+    d->mnuEditCopy->trigger();
+    EXPECT_EQ(clipboard()->text(), ka);
+}
+
+// The Roman pane's copy has LF line breaks for other programs; a paste back into a pane still
+// gives every character.
+TEST_F(EditCommandsTest, CopyInTheInputPaneGivesTheSystemsLineBreaks) {
+    start(QStringLiteral("ka\r\nkha\r\n"), d->Text1);
+    d->mnuEditSelectAll->trigger();
+    d->mnuEditCopy->trigger();
+#ifdef Q_OS_WIN
+    EXPECT_EQ(clipboard()->text(), QStringLiteral("ka\r\nkha\r\n"));
+#else
+    EXPECT_EQ(clipboard()->text(), QStringLiteral("ka\nkha\n"));
+#endif
+    d->Text1->setSelection(0, 0);
+    d->mnuEditPaste->trigger();
+    EXPECT_EQ(d->Text1->text(), QStringLiteral("ka\r\nkha\r\nka\r\nkha\r\n"));
 }
 
 TEST_F(EditCommandsTest, CutPasteAndDeleteChangeTheLockedOutputUntilTheNextConversion) {
@@ -165,7 +188,7 @@ TEST_F(EditCommandsTest, CutPasteAndDeleteChangeTheLockedOutputUntilTheNextConve
 
     d->txtOutput->setSelection(0, 2);  // " L"
     d->mnuEditCut->trigger();
-    EXPECT_EQ(clipboard()->text(), output.left(2));
+    EXPECT_EQ(clipboard()->text(), output.mid(1, 1));  // the line's own space is not copied
     EXPECT_EQ(d->txtOutput->text(), output.mid(2));
 
     clipboard()->setText(QStringLiteral("zz"));
@@ -336,7 +359,7 @@ TEST_F(EditCommandsTest, TheProceduresActOnTheActiveWindowsLastFocusedPane) {
     ASSERT_EQ(mdi->activeDocument(), d);
     EXPECT_EQ(d->focusedPane(), d->txtOutput);
     CopySelection(mdi->activeDocument());
-    EXPECT_EQ(clipboard()->text(), d->txtOutput->text().left(2));
+    EXPECT_EQ(clipboard()->text(), d->txtOutput->text().mid(1, 1));
 }
 
 // The shortcuts, pressed as keys: they are the menu's in both panes.

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -103,4 +104,39 @@ TEST_F(ModifiedStateTest, AnOpenedFileIsTheCleanText) {
     // The close asks nothing.
     opened->requestClose();
     EXPECT_TRUE(ui.messages.empty());
+}
+
+// The title bar and the Window menu show "*" after the caption exactly while the text is modified.
+TEST_F(ModifiedStateTest, AModifiedDocumentShowsAStarInItsTitleAndWindowMenuEntry) {
+    auto windowMenuEntry = [&] {
+        emit d->mnuWindow->aboutToShow();
+        return d->mnuWindow->actions().last()->text();
+    };
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Untitled"));
+    EXPECT_EQ(d->subWindow()->windowTitle(), QStringLiteral("Untitled"));
+    EXPECT_EQ(windowMenuEntry(), QStringLiteral("&1 Untitled"));
+
+    d->Text1->setSelection(d->Text1->textLength(), 0);
+    type(d->Text1, QStringLiteral(" ka"));
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Untitled*"));
+    EXPECT_EQ(d->subWindow()->windowTitle(), QStringLiteral("Untitled*"));
+    EXPECT_EQ(windowMenuEntry(), QStringLiteral("&1 Untitled*"));
+    // The mark is shown, not part of the caption: the document is still a never-written one.
+    EXPECT_EQ(d->caption(), QStringLiteral("Untitled"));
+
+    key(d->Text1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Untitled"));
+    key(d->Text1, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Untitled*"));
+
+    // Saved, it carries its file's name without the mark.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("note.txt"));
+    ui.answerFile(file);
+    d->mnuFileSave->trigger();
+    EXPECT_EQ(d->caption(), file.toUpper());
+    EXPECT_EQ(d->subWindow()->windowTitle(), file.toUpper());
+    EXPECT_EQ(windowMenuEntry(), QStringLiteral("&1 ") + file.toUpper());
+    type(d->Text1, QStringLiteral("x"));
+    EXPECT_EQ(d->subWindow()->windowTitle(), file.toUpper() + QLatin1Char('*'));
 }

@@ -47,3 +47,19 @@ QString bodyText(const QString& pageText, int pageNumber) {
     if (text.endsWith(number)) text.chop(number.size());
     return foldedWhiteSpace(text);
 }
+
+bool pdftoppmAvailable() { return !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty(); }
+
+std::optional<QImage> renderPdfPage(const QString& pdfPath, int page, int dpi) {
+    QProcess process;
+    const QString n = QString::number(page);
+    process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                                               QStringLiteral("-f"), n, QStringLiteral("-l"), n,
+                                               QStringLiteral("-singlefile"), pdfPath, pdfPath + QStringLiteral("-page")});
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        return std::nullopt;
+    }
+    QImage image(pdfPath + QStringLiteral("-page.png"));
+    if (image.isNull()) return std::nullopt;
+    return image.convertToFormat(QImage::Format_RGB32);
+}

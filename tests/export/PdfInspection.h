@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -18,3 +19,7 @@ std::optional<QStringList> pdfPageTexts(const QString& pdfPath);
 QString bodyText(const QString& pageText, int pageNumber);
 // The same white-space folding for the text the page was made from.
 QString foldedWhiteSpace(const QString& text);
+
+bool pdftoppmAvailable();
+// One page rendered by poppler's pdftoppm at `dpi`, nothing when it could not run.
+std::optional<QImage> renderPdfPage(const QString& pdfPath, int page, int dpi);

@@ -163,13 +163,60 @@ TEST_F(OpenSaveTest, SaveOfANeverWrittenDocumentAsksForAName) {
     ui.answerFile(file);
     ui.busyChanges.clear();
     d->mnuFileSave->trigger();
+    // A new document takes the system's line break (an opened file keeps its own).
+#ifdef Q_OS_WIN
     EXPECT_EQ(readBytes(file), QByteArray("ka\r\nkha"));
+#else
+    EXPECT_EQ(readBytes(file), QByteArray("ka\nkha"));
+#endif
     EXPECT_EQ(d->caption(), file.toUpper());
     EXPECT_EQ(d->FilePath, file);
     EXPECT_FALSE(modified(d));
     EXPECT_EQ(ui.busyChanges, (std::vector<bool>{true, false}));
-    EXPECT_TRUE(RecentFiles::storedEntries().isEmpty());  // Save never touches the list
+    // The name chosen in the dialog is listed, as one chosen by Save As is.
+    EXPECT_EQ(RecentFiles::storedEntries(), QStringList{file});
     EXPECT_TRUE(ui.messages.empty());
+
+    // Saved again under its name, it asks nothing and lists nothing more.
+    d->Text1->setText(QStringLiteral("ga"));
+    d->mnuFileSave->trigger();
+    EXPECT_EQ(ui.dialogs.size(), 2u);
+    EXPECT_EQ(readBytes(file), QByteArray("ga"));
+    EXPECT_EQ(RecentFiles::storedEntries(), QStringList{file});
+}
+
+TEST_F(OpenSaveTest, AnOpenedFileKeepsItsLineBreaksAndANewDocumentTakesTheSystems) {
+    struct Case {
+        QByteArray onDisk;
+        QByteArray saved;  // after a line "ga" is added at the end
+    };
+    const Case cases[] = {
+        {"ka\r\nkha", "ka\r\nkha\r\nga"},
+        {"ka\nkha", "ka\nkha\nga"},
+        {"ka\rkha", "ka\rkha\rga"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.onDisk.toStdString());
+        const QString file = path(QStringLiteral("breaks-%1.txt").arg(++n));
+        ASSERT_TRUE(writeBytes(file, c.onDisk));
+        frmNotePad* d = open(file);
+        d->Text1->setText(d->Text1->text() + QStringLiteral("\r\nga"));
+        d->mnuFileSave->trigger();
+        EXPECT_EQ(readBytes(file), c.saved);
+    }
+    mdi->NewDocument();
+    frmNotePad* fresh = mdi->activeDocument();
+    fresh->Text1->setText(QStringLiteral("ka\r\nkha"));
+    const QString file = path(QStringLiteral("new.txt"));
+    ui.answerFile(file);
+    fresh->mnuFileSaveAs->trigger();
+#ifdef Q_OS_WIN
+    EXPECT_EQ(readBytes(file), QByteArray("ka\r\nkha"));
+#else
+    EXPECT_EQ(readBytes(file), QByteArray("ka\nkha"));
+#endif
+    EXPECT_TRUE(ui.allAnswersUsed());
 }
 
 TEST_F(OpenSaveTest, SaveWritesTheRealPathOfTheFileNotTheCaption) {
@@ -310,7 +357,8 @@ TEST_F(OpenSaveTest, AFileOpenedAndSavedComesBackByteForByte) {
     EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST_F(OpenSaveTest, NewTextIsWrittenWithCrLfInTheNarrowestEncoding) {
+// A new document's lines end with the system's line break (LF outside Windows).
+TEST_F(OpenSaveTest, NewTextIsWrittenWithTheSystemsLineBreakInTheNarrowestEncoding) {
     struct Case {
         QString text;
         QByteArray bytes;
@@ -328,8 +376,13 @@ TEST_F(OpenSaveTest, NewTextIsWrittenWithCrLfInTheNarrowestEncoding) {
         const QString file = path(QStringLiteral("new-%1.txt").arg(++n));
         ui.answerFile(file);
         d->mnuFileSaveAs->trigger();
-        EXPECT_EQ(readBytes(file).toHex(' '), c.bytes.toHex(' '));
+        const QByteArray expected =
+            QByteArray(c.bytes).replace("\r\n", frmNotePad::kNewDocumentLineBreak.toLatin1());
+        EXPECT_EQ(readBytes(file).toHex(' '), expected.toHex(' '));
     }
+#ifndef Q_OS_WIN
+    EXPECT_EQ(frmNotePad::kNewDocumentLineBreak, QStringLiteral("\n"));
+#endif
 }
 
 TEST_F(OpenSaveTest, SavingThroughALinkKeepsTheLinkAndThePermissions) {

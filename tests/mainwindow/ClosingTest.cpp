@@ -175,8 +175,11 @@ TEST_F(ClosingTest, TheAnswersOfTheSavePrompt) {
         EXPECT_EQ(contentsOf(file), c.written ? text.toUtf8() : c.bound ? QByteArray("on disk") : QByteArray("<none>"));
         EXPECT_TRUE(ui.allAnswersUsed());
     }
-    // The save prompt never touches the recent list: it holds only the files opened above.
-    for (const QString& path : RecentFiles::storedEntries()) EXPECT_TRUE(path.contains(QStringLiteral("Bound")));
+    // The recent list holds the files opened above and the one name chosen in the save dialog;
+    // saving a bound document lists nothing.
+    const QStringList listed = RecentFiles::storedEntries();
+    EXPECT_EQ(listed.count(chosen), 1);
+    for (const QString& path : listed) EXPECT_TRUE(path == chosen || path.contains(QStringLiteral("Bound"))) << path.toStdString();
 }
 
 TEST_F(ClosingTest, TheLastDocumentToCloseHidesTheEditButtonsAndRefillsTheMenus) {

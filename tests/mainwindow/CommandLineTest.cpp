@@ -1,12 +1,14 @@
 // `tamberlo [FILE...]`, --help and --version, and files opened from the command line.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include "AppFixture.h"
 #include "CommandLine.h"
+#include "MdiBackground.h"
 #include "RecentFiles.h"
 #include "TestFiles.h"
 
@@ -98,4 +100,46 @@ TEST_F(CommandLineFilesTest, EachFileOpensAsIfChosenInTheOpenDialog) {
     EXPECT_EQ(ui.messages[1].text, QStringLiteral("Can't open file: ") + here + QStringLiteral("/missing.txt"));
     EXPECT_EQ(RecentFiles::storedEntries(),
               (QStringList{here + QStringLiteral("/sub/two.txt"), here + QStringLiteral("/lekha.txt")}));
+}
+
+// `tamberlo a.txt b.txt`: just the two files, from slot 1 on, and no new document beside them;
+// the new document comes only when no file opens.
+TEST_F(CommandLineFilesTest, FilesOnTheCommandLineTakeThePlaceOfTheNewDocument) {
+    ASSERT_TRUE(writeBytes(QStringLiteral("a.txt"), "ka"));
+    ASSERT_TRUE(writeBytes(QStringLiteral("b.txt"), "kha"));
+    auto restart = [&](const QStringList& files) {
+        mdi.reset();
+        QApplication::processEvents();
+        mdi = std::make_unique<frmMDI>(ui);
+        mdi->startUp(files);
+    };
+    ui.messages.clear();
+    ui.answerMessage(UiServices::Button::Ok);  // missing.txt
+    restart({QStringLiteral("a.txt"), QStringLiteral("missing.txt"), QStringLiteral("b.txt")});
+    const QString here = QDir(dir.path()).canonicalPath();
+    ASSERT_NE(doc(1), nullptr);
+    ASSERT_NE(doc(2), nullptr);
+    EXPECT_EQ(doc(1)->FilePath, here + QStringLiteral("/a.txt"));
+    EXPECT_EQ(doc(1)->Tag, QStringLiteral("1"));
+    EXPECT_EQ(doc(1)->Text1->text(), QStringLiteral("ka"));
+    EXPECT_EQ(doc(2)->FilePath, here + QStringLiteral("/b.txt"));
+    EXPECT_EQ(mdi->state().registry.upperBound(), 2);
+    EXPECT_EQ(mdi->mdiArea()->subWindowList().size(), 2);
+    EXPECT_EQ(mdi->activeDocument(), doc(2));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(mdi->state().search.SearchDirection, 1);
+    // The next new document is the second of the run.
+    mdi->NewDocument();
+    EXPECT_EQ(doc(3)->caption(), QStringLiteral("Untitled:3"));
+
+    // None of them opens: the start-up document as without files.
+    ui.messages.clear();
+    ui.answerMessage(UiServices::Button::Ok);
+    restart({QStringLiteral("missing.txt")});
+    ASSERT_NE(doc(1), nullptr);
+    EXPECT_EQ(doc(1)->caption(), QStringLiteral("Untitled"));
+    EXPECT_EQ(doc(1)->Text1->text(), QStringLiteral("eThaare lekhantu"));
+    EXPECT_FALSE(mdi->state().registry.DocumentStates[1].IsModified);
+    EXPECT_EQ(mdi->state().registry.upperBound(), 1);
+    EXPECT_EQ(ui.messages.size(), 1u);
 }

@@ -149,14 +149,15 @@ TEST_F(EditorKeysTest, CopyInTheUnicodeViewGivesCleanText) {
     d->mnuEditPaste->trigger();
     EXPECT_EQ(d->Text1->text(), k + QStringLiteral("\r\n\r\n") + g);
 
-    // The legacy view copies the pane's text as it stands.
+    // The legacy view copies its glyph codes the same way: no line's own space, LF breaks.
     emit d->mnuOptions->aboutToShow();
     d->mnuOptionsUnicode->trigger();
     d->Text1->setText(QStringLiteral("ka\r\nkha"));
     d->txtOutput->setFocus();
     key(d->txtOutput, Qt::Key_A, Qt::ControlModifier);
     key(d->txtOutput, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(clipboard()->text(), convertedOutput(QStringLiteral("ka\r\nkha")));
+    EXPECT_EQ(clipboard()->text(), convertedOutput(QStringLiteral("ka")).mid(1).chopped(2) + QLatin1Char('\n') +
+                                       convertedOutput(QStringLiteral("kha")).mid(1).chopped(2));
 }
 
 TEST_F(EditorKeysTest, CtrlQExitsFromADocumentWindowAndFromTheFrame) {

@@ -31,7 +31,7 @@ protected:
 
 TEST_F(OdiaFontTest, TheItemAndTheDefault) {
     frmNotePad* d = doc(1);
-    EXPECT_EQ(d->mnuOptionsOdiaFont->text(), QStringLiteral("Odia &Font..."));
+    EXPECT_EQ(d->mnuOptionsOdiaFont->text(), QStringLiteral("Odia F&ont..."));
     EXPECT_TRUE(d->mnuOptions->actions().contains(d->mnuOptionsOdiaFont));
     for (int slot : {1, 2}) EXPECT_EQ(doc(slot)->txtOutput->fontName(), QStringLiteral("Lohit Odia"));
 }

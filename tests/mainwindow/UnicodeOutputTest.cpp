@@ -63,6 +63,47 @@ TEST_F(UnicodeOutputTest, OneChoiceForEveryWindowKeptInTheStore) {
     EXPECT_FALSE(QSettings().value(QStringLiteral("Options/UnicodeOutput")).toBool());
 }
 
+// Without the legacy font its codes would show as Latin letters: the view stays Unicode and
+// the user is told why.
+TEST_F(UnicodeOutputTest, WithoutTheLegacyFontTheViewStaysUnicode) {
+    mdi->NewDocument();
+    emit doc(1)->mnuOptions->aboutToShow();
+    doc(1)->mnuOptionsUnicode->trigger();
+    ASSERT_TRUE(mdi->state().UnicodeOutput);
+
+    ui.fonts[QStringLiteral("OR-TTSarala")] = false;
+    ui.answerMessage(UiServices::Button::Ok);
+    emit doc(2)->mnuOptions->aboutToShow();
+    doc(2)->mnuOptionsUnicode->trigger();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              QStringLiteral("The OR-TTSarala font is not installed, so the legacy font's codes can't be shown as "
+                             "Odia. The Odia text stays in Unicode."));
+    EXPECT_EQ(ui.messages[0].title, QStringLiteral("Tamberlo"));
+    EXPECT_EQ(ui.messages[0].buttons, UiServices::Buttons::Ok);
+    EXPECT_TRUE(mdi->state().UnicodeOutput);
+    for (int slot : {1, 2}) {
+        EXPECT_EQ(doc(slot)->txtOutput->text(), kUnicodePlaceholder);
+        EXPECT_TRUE(doc(slot)->mnuOptionsUnicode->isChecked());
+    }
+    EXPECT_TRUE(QSettings().value(QStringLiteral("Options/UnicodeOutput")).toBool());
+
+    // A legacy view chosen while the font was there comes back as Unicode once it has gone,
+    // and as the legacy view when it is back; the choice itself is kept.
+    QSettings().setValue(QStringLiteral("Options/UnicodeOutput"), false);
+    for (bool installed : {false, true}) {
+        ui.fonts[QStringLiteral("OR-TTSarala")] = installed;
+        mdi.reset();
+        QApplication::processEvents();
+        mdi = std::make_unique<frmMDI>(ui);
+        mdi->startUp();
+        EXPECT_EQ(mdi->state().UnicodeOutput, !installed);
+        EXPECT_EQ(doc(1)->txtOutput->text(), installed ? kLegacyPlaceholder : kUnicodePlaceholder);
+        EXPECT_FALSE(QSettings().value(QStringLiteral("Options/UnicodeOutput")).toBool());
+    }
+    EXPECT_TRUE(ui.allAnswersUsed());
+}
+
 TEST_F(UnicodeOutputTest, TheChoiceSurvivesARestart) {
     emit doc(1)->mnuOptions->aboutToShow();
     doc(1)->mnuOptionsUnicode->trigger();
@@ -116,6 +157,8 @@ TEST_F(FirstStartTest, WithoutTheLegacyFontTheFirstStartShowsUnicodeAndStoresNot
 
 TEST_F(FirstStartTest, AChoiceOnceMadeOutlivesTheDefault) {
     const bool first = mdi->state().UnicodeOutput;
+    // The legacy view can be chosen only with its font.
+    ui.fonts[QStringLiteral("OR-TTSarala")] = true;
     emit doc(1)->mnuOptions->aboutToShow();
     doc(1)->mnuOptionsUnicode->trigger();
     EXPECT_EQ(QSettings().value(QStringLiteral("Options/UnicodeOutput")).toBool(), !first);

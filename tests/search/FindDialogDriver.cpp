@@ -7,16 +7,20 @@
 #include <QTimer>
 
 #include "frmFind.h"
+#include "frmReplace.h"
 
-void whileFindIsOpen(const std::function<void()>& open, const std::function<void(frmFind&)>& drive) {
+namespace {
+
+template <typename Dialog>
+void whileOpen(const std::function<void()>& open, const std::function<void(Dialog&)>& drive) {
     bool ran = false;
     QTimer timer;  // dies with this call, so it can never fire into a later test
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, [&] {
         ran = true;
-        auto* dialog = qobject_cast<frmFind*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
         if (!dialog) {
-            ADD_FAILURE() << "the find dialog is not open";
+            ADD_FAILURE() << "the dialog is not open";
             return;
         }
         // qWaitForWindowActive would answer at once: a dialog counts as active while its
@@ -25,7 +29,7 @@ void whileFindIsOpen(const std::function<void()>& open, const std::function<void
         EXPECT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
         drive(*dialog);
         if (QApplication::activeModalWidget() == dialog) {
-            ADD_FAILURE() << "the find dialog was left open";
+            ADD_FAILURE() << "the dialog was left open";
             dialog->done(QDialog::Rejected);
         }
     });
@@ -33,4 +37,14 @@ void whileFindIsOpen(const std::function<void()>& open, const std::function<void
     open();
     EXPECT_TRUE(ran) << "the command returned without running a modal dialog";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace
+
+void whileFindIsOpen(const std::function<void()>& open, const std::function<void(frmFind&)>& drive) {
+    whileOpen<frmFind>(open, drive);
+}
+
+void whileReplaceIsOpen(const std::function<void()>& open, const std::function<void(frmReplace&)>& drive) {
+    whileOpen<frmReplace>(open, drive);
 }

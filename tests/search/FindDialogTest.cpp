@@ -38,9 +38,12 @@ protected:
 TEST_F(FindDialogTest, SearchMenuCaptionsAndShortcut) {
     ASSERT_NE(d->mnuSearch, nullptr);
     EXPECT_EQ(d->mnuSearch->title(), QStringLiteral("&Search"));
-    ASSERT_EQ(d->mnuSearch->actions().size(), 2);
+    ASSERT_EQ(d->mnuSearch->actions().size(), 3);
     EXPECT_EQ(d->mnuSearch->actions().at(0), d->mnuSearchFind);
     EXPECT_EQ(d->mnuSearch->actions().at(1), d->mnuSearchFindNext);
+    EXPECT_EQ(d->mnuSearch->actions().at(2), d->mnuSearchReplace);
+    EXPECT_EQ(d->mnuSearchReplace->text(), QStringLiteral("&Replace..."));
+    EXPECT_EQ(d->mnuSearchReplace->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
     EXPECT_EQ(d->mnuSearchFind->text(), QStringLiteral("&Find"));
     EXPECT_EQ(d->mnuSearchFind->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
     EXPECT_EQ(d->mnuSearchFindNext->text(), QStringLiteral("Find &Next"));

@@ -17,7 +17,11 @@ void clearStoredSettings() {
 
 void clearRecoveryCopies() { QDir(RecoveryStore::defaultFolder()).removeRecursively(); }
 
-void AppFixture::storeStartSettings() { QSettings().setValue(QStringLiteral("Options/UnicodeOutput"), false); }
+void AppFixture::storeStartSettings() {
+    QSettings().setValue(QStringLiteral("Options/UnicodeOutput"), false);
+    // A user who chose the legacy view has its font.
+    ui.fonts[QStringLiteral("OR-TTSarala")] = true;
+}
 
 void AppFixture::SetUp() {
     clearStoredSettings();

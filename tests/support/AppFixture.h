@@ -15,8 +15,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
     // The settings the program finds at start-up. By default those of a user who chose the legacy
-    // view, so that a test sees the glyph codes of the specified conversion; a fixture that tests
-    // the very first start stores nothing.
+    // view and has its font, so that a test sees the glyph codes of the specified conversion; a
+    // fixture that tests the very first start stores nothing and finds the system's fonts.
     virtual void storeStartSettings();
 
     // The window of an open slot.

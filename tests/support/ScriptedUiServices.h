@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <deque>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -82,6 +83,12 @@ public:
     std::optional<QString> chooseOdiaFont(QWidget* parent, const QStringList& families,
                                           const QString& current) override;
     void endProcess() override { ++endProcessCalls; }
+    // A family named in `fonts` is installed or not as it says; any other as on the system.
+    bool fontInstalled(const QString& family) const override {
+        const auto it = fonts.find(family);
+        return it != fonts.end() ? it->second : UiServices::fontInstalled(family);
+    }
+    std::map<QString, bool> fonts;
 
     std::vector<MessageCall> messages;
     std::vector<ChoiceCall> choices;
