@@ -15,8 +15,14 @@ inline constexpr char16_t kWordEndMarker = u'\x1F';
 // The punctuation that ends a word as a space does (and the colon, when it is no visarga).
 inline constexpr std::u16string_view kWordEndPunctuation = u",.;?!)\u201D\u2019";
 
-// Whether markInput may change the line (else it goes to the normalisation as it stands).
-bool needsMarking(std::u16string_view line);
+// What a line asks for beyond the plain conversion: whether it holds a brace, which opens or
+// closes a Latin run (see forEachRun), and whether markInput changes it (else it goes to the
+// normalisation as it stands).
+struct LineMarks {
+    bool brace = false;
+    bool marking = false;
+};
+LineMarks lineMarks(std::u16string_view line);
 
 // The line as the normalisation reads it:
 // - an input character the renderings use as a marker (U+FDD0-U+FDD3, see FlapLetters.h) is
@@ -27,9 +33,6 @@ bool needsMarking(std::u16string_view line);
 // - the punctuation , . ; ? ! ) ” ’ and that colon, after a word and before anything but a
 //   letter, get kWordEndMarker before them (not after "D" and "Dh", where "." writes ଡ଼ and ଢ଼).
 void markInput(std::u16string_view input, std::u16string& line);
-
-// Whether the line holds a brace, which opens or closes a Latin run.
-bool holdsBrace(std::u16string_view line);
 
 // Text between "{" and "}" is written as typed; "{{" and "}}" write one brace, inside a run or
 // out of one; an unclosed run lasts to the end of the line. Calls odia(text) for each piece of

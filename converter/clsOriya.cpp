@@ -377,14 +377,13 @@ private:
 }  // namespace
 
 template <class Sink>
-void clsOriya::convertLine(Rendering rendering, std::u16string_view intext, Sink& sink,
+void clsOriya::convertLine(Rendering rendering, std::u16string_view intext, bool marked, Sink& sink,
                            const HelpFn* help) const {
     const bool unicode = rendering == Rendering::Unicode;
     const Normaliser& normaliser = unicode ? unicodeNormaliser_ : normaliser_;
     const ScanClasses& classes = unicode ? unicodeClasses_ : classes_;
 
     // A line with nothing to mark (see InputMarks.h) goes to the normalisation as it stands.
-    const bool marked = needsMarking(intext);
     // The renderers scan the normaliser's bytes where they lie. A listener (a ShowHelp one, or
     // one watching the events) might convert in turn and so overwrite them: for those the
     // bytes are copied out first.
@@ -448,7 +447,8 @@ void clsOriya::romanToOdia(std::u16string_view intext, GlyphString& out) const {
     // Nothing to convert (an empty document, a blank line), and no tables to build for it.
     if (intext.empty()) return;
     try {
-        if (holdsBrace(intext)) {
+        const LineMarks marks = lineMarks(intext);
+        if (marks.brace) {
             // Each piece of Odia on its own, so that nothing written as typed counts as Odia
             // before or after it; Latin as its Windows-1252 codes.
             GlyphString piece;
@@ -466,7 +466,7 @@ void clsOriya::romanToOdia(std::u16string_view intext, GlyphString& out) const {
             return;
         }
         LegacySink sink(*this, out, intext.size() + intext.size() / 2);
-        convertLine(Rendering::Legacy, intext, sink, listeners_.empty() ? nullptr : &helpFn_);
+        convertLine(Rendering::Legacy, intext, marks.marking, sink, listeners_.empty() ? nullptr : &helpFn_);
         sink.finish();
     } catch (const std::bad_alloc&) {
         out.clear();
@@ -477,7 +477,8 @@ void clsOriya::romanToUnicode(std::u16string_view intext, std::u16string& out) c
     out.clear();
     if (intext.empty()) return;
     try {
-        if (holdsBrace(intext)) {
+        const LineMarks marks = lineMarks(intext);
+        if (marks.brace) {
             std::u16string piece;
             forEachRun(
                 intext, [&](std::u16string_view odia) {
@@ -488,7 +489,7 @@ void clsOriya::romanToUnicode(std::u16string_view intext, std::u16string& out) c
             return;
         }
         UnicodeSink sink(unicodeForms_, out, odiaDigits_, intext.size() + intext.size() / 2);
-        convertLine(Rendering::Unicode, intext, sink, nullptr);
+        convertLine(Rendering::Unicode, intext, marks.marking, sink, nullptr);
         sink.finish();
     } catch (const std::bad_alloc&) {
         out.clear();
@@ -497,7 +498,8 @@ void clsOriya::romanToUnicode(std::u16string_view intext, std::u16string& out) c
 
 void clsOriya::scanEvents(Rendering rendering, std::u16string_view intext,
                           ScanListener& listener) const {
-    if (holdsBrace(intext)) {
+    const LineMarks marks = lineMarks(intext);
+    if (marks.brace) {
         forEachRun(
             intext, [&](std::u16string_view odia) { scanEvents(rendering, odia, listener); },
             [&](std::u16string_view latin) {
@@ -506,7 +508,7 @@ void clsOriya::scanEvents(Rendering rendering, std::u16string_view intext,
         return;
     }
     ListenerSink sink(listener);
-    convertLine(rendering, intext, sink, nullptr);
+    convertLine(rendering, intext, marks.marking, sink, nullptr);
 }
 
 int clsOriya::subscribeShowHelp(ShowHelpListener listener) {

@@ -86,9 +86,10 @@ public:
 
 private:
     struct LegacySink;
-    // Normalises and scans one line into a renderer, as the rendering reads it.
+    // Normalises and scans one line into a renderer, as the rendering reads it; `marked`: the
+    // line goes through markInput first (lineMarks tells).
     template <class Sink>
-    void convertLine(Rendering rendering, std::u16string_view intext, Sink& sink,
+    void convertLine(Rendering rendering, std::u16string_view intext, bool marked, Sink& sink,
                      const HelpFn* help) const;
 
     void AddGlyph(std::u16string_view key, GlyphString glyph, std::u16string_view unicode);
