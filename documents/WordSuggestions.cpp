@@ -57,7 +57,7 @@ WordSuggestions::WordSuggestions(TextPane* pane, WordSuggestionSource& source, Q
     pane_->installEventFilter(this);
     connect(pane_, &QPlainTextEdit::textChanged, this, [this] {
         if (replacing_) return;
-        if (typing_) {
+        if (typing_ && asYouType_) {
             refresh();
         } else {
             hide();
@@ -69,6 +69,11 @@ WordSuggestions::WordSuggestions(TextPane* pane, WordSuggestionSource& source, Q
 }
 
 WordSuggestions::~WordSuggestions() = default;
+
+void WordSuggestions::setAsYouType(bool on) {
+    asYouType_ = on;
+    if (!on) hide();
+}
 
 bool WordSuggestions::isShown() const { return list_->isVisible(); }
 

@@ -25,6 +25,11 @@ public:
     WordSuggestions(TextPane* pane, WordSuggestionSource& source, QObject* parent = nullptr);
     ~WordSuggestions() override;
 
+    // Whether the list shows by itself as the user types (Options > Word Suggestions). Turning
+    // it off hides a list that shows.
+    void setAsYouType(bool on);
+    bool asYouType() const { return asYouType_; }
+
     bool isShown() const;
     // The entries shown (empty when hidden) and the highlighted one.
     const std::vector<tamberlo::suggest::Suggestion>& entries() const { return entries_; }
@@ -55,4 +60,5 @@ private:
     int wordStart_ = -1;
     bool typing_ = false;  // a key that types is being handled
     bool replacing_ = false;
+    bool asYouType_ = true;
 };

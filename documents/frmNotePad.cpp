@@ -126,6 +126,8 @@ void frmNotePad::buildOptionsMenu() {
     mnuOptionsOdiaDigits->setCheckable(true);
     mnuOptionsWordWrap = mnuOptions->addAction(QStringLiteral("&Word Wrap"));
     mnuOptionsWordWrap->setCheckable(true);
+    mnuOptionsWordSuggestions = mnuOptions->addAction(QStringLiteral("Word &Suggestions"));
+    mnuOptionsWordSuggestions->setCheckable(true);
 }
 
 void frmNotePad::setWordWrap(bool on) {

@@ -148,6 +148,7 @@ public:
     QAction* mnuOptionsWordWrap = nullptr;
     QAction* mnuOptionsOdiaFont = nullptr;
     QAction* mnuOptionsOdiaDigits = nullptr;
+    QAction* mnuOptionsWordSuggestions = nullptr;
 
     QMenu* mnuWindow = nullptr;
     QAction* mnuWindowCascade = nullptr;

@@ -19,4 +19,6 @@ struct AppState {
     QString OdiaFont;
     // The Unicode view writes Odia digits; remembered.
     bool OdiaDigits = false;
+    // Input panes show word suggestions as the user types; remembered.
+    bool WordSuggestions = true;
 };

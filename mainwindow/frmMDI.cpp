@@ -86,6 +86,7 @@ void frmMDI::startUp() {
     state_.WordWrap = storedWordWrap();
     state_.OdiaFont = storedOdiaFont();
     state_.OdiaDigits = storedOdiaDigits();
+    state_.WordSuggestions = storedWordSuggestions();
     frmNotePad* first = state_.registry.window(1);
     first->Tag = QStringLiteral("1");
     first->subWindow()->show();
@@ -113,13 +114,16 @@ frmNotePad* frmMDI::createDocumentWindow(int /*slot*/) {
     wireEditCommands(doc);
     wireSearchCommands(doc);
     wireOdiaCommands(doc);
-    new WordSuggestions(doc->Text1, words_, doc);
+    auto* suggestions = new WordSuggestions(doc->Text1, words_, doc);
+    suggestions->setAsYouType(state_.WordSuggestions);
+    connect(doc->mnuOptionsWordSuggestions, &QAction::triggered, this, &frmMDI::ToggleWordSuggestions);
     connect(doc->mnuOptions, &QMenu::aboutToShow, this,
             [this, doc] {
                 syncToolbarMark(doc->mnuOptionsToolbar);
                 doc->mnuOptionsUnicode->setChecked(state_.UnicodeOutput);
                 doc->mnuOptionsWordWrap->setChecked(state_.WordWrap);
                 doc->mnuOptionsOdiaDigits->setChecked(state_.OdiaDigits);
+                doc->mnuOptionsWordSuggestions->setChecked(state_.WordSuggestions);
             });
     connect(doc->mnuOptionsUnicode, &QAction::triggered, this, &frmMDI::ToggleUnicodeOutput);
     if (!state_.OdiaFont.isEmpty()) doc->setOdiaFont(state_.OdiaFont);

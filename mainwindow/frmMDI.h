@@ -39,6 +39,7 @@ public:
     RecentFiles& recentFiles() { return recent_; }
     FileCommands& fileCommands() { return files_; }
     DocumentRecovery& recovery() { return recovery_; }
+    WordSuggestionSource& wordSource() { return words_; }
 
     // The document window the frame shows as active, or nullptr.
     frmNotePad* activeDocument() const;
@@ -80,6 +81,10 @@ public:
     // Options > Odia Digits: turns Odia digits in the Unicode view of every document window over.
     void ToggleOdiaDigits();
     static bool storedOdiaDigits();
+    // Options > Word Suggestions: turns the list of suggestions as the user types on or off in
+    // every document window.
+    void ToggleWordSuggestions();
+    static bool storedWordSuggestions();
 
     // The closing protocol of the document windows.
     bool queryUnload(frmNotePad& window) override;
