@@ -32,7 +32,16 @@ void WordSuggestionSource::settle() {
     settled_ = true;
     if (loaded_->lexicon) {
         suggester_ = std::make_unique<tamberlo::suggest::Suggester>(loaded_->engine, loaded_->lexicon.get(), &userWords_);
+    } else if (report_) {
+        report_(QStringLiteral("Word suggestions are off: %1.\n\nEverything else works as usual; installing "
+                               "Tamberlo again brings the word list back.")
+                    .arg(QString::fromStdString(loaded_->error)));
     }
+}
+
+bool WordSuggestionSource::ready() {
+    settle();
+    return settled_;
 }
 
 const tamberlo::suggest::Suggester* WordSuggestionSource::suggester() {

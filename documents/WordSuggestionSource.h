@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -29,6 +30,12 @@ public:
     const tamberlo::suggest::Suggester* suggester();
     // Why the lexicon could not be loaded ("" while loading or once loaded).
     QString error();
+    // Whether loading has ended, well or not.
+    bool ready();
+
+    // Receives, once each, what keeps the suggestions from working (a missing or damaged
+    // lexicon), as a message for the user.
+    void setReporter(std::function<void(const QString&)> report) { report_ = std::move(report); }
 
     tamberlo::suggest::UserWords& userWords() { return userWords_; }
 
@@ -39,6 +46,7 @@ private:
     std::future<std::shared_ptr<Loaded>> loading_;
     std::shared_ptr<Loaded> loaded_;
     bool settled_ = false;
+    std::function<void(const QString&)> report_;
     tamberlo::suggest::UserWords userWords_;
     std::unique_ptr<tamberlo::suggest::Suggester> suggester_;
 };

@@ -19,7 +19,10 @@ const QString kPlaceholder = QStringLiteral("eThaare lekhantu");
 
 }  // namespace
 
-frmMDI::frmMDI(UiServices& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
+frmMDI::frmMDI(UiServices& ui, QWidget* parent) : frmMDI(ui, installedLexiconPath(), parent) {}
+
+frmMDI::frmMDI(UiServices& ui, const std::string& lexiconPath, QWidget* parent)
+    : QMainWindow(parent), ui_(ui), words_(lexiconPath) {
     setWindowTitle(kAppTitle);
     auto* client = new QWidget(this);
     auto* layout = new QVBoxLayout(client);
@@ -98,6 +101,7 @@ void frmMDI::startUp() {
     LoadRecentFileMenus();
     state_.search.SearchDirection = 1;
     recovery_.OfferRestore();
+    watchWordSuggestions();
 }
 
 frmNotePad* frmMDI::createDocumentWindow(int /*slot*/) {

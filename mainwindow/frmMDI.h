@@ -25,6 +25,8 @@ class frmMDI : public QMainWindow, public DocumentHost {
     Q_OBJECT
 public:
     explicit frmMDI(UiServices& ui, QWidget* parent = nullptr);
+    // The same with the word suggestions' lexicon read from `lexiconPath`.
+    frmMDI(UiServices& ui, const std::string& lexiconPath, QWidget* parent = nullptr);
     ~frmMDI() override;
 
     // The start-up: shows the window, opens the first document and offers back the unsaved
@@ -130,6 +132,8 @@ private:
     // Lines up the minimised windows along the bottom; gives the top of their rows.
     int arrangeIcons();
     void buildMenus();
+    // Tells the user, once, when the word suggestions cannot work.
+    void watchWordSuggestions();
 
     UiServices& ui_;
     AppState state_;
@@ -137,7 +141,7 @@ private:
     FileCommands files_{state_.registry, ui_, recent_, this};
     DocumentRecovery recovery_{state_.registry, ui_, this};
     // The lexicon and accepted words the input panes' word suggestions share.
-    WordSuggestionSource words_{installedLexiconPath()};
+    WordSuggestionSource words_;
     MdiBackground* mdiArea_;
     Toolbar* picToolbar_;
     FileDrops* drops_;
