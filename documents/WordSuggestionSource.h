@@ -6,6 +6,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Suggester.h"
@@ -18,10 +19,20 @@ class Lexicon;
 }
 }  // namespace tamberlo
 
+// Where the user's words are kept between runs.
+struct UserWordsStore {
+    // The list's text ("" when there is none yet); nothing, and the reason, when a list is there
+    // but cannot be read; it is then never written over.
+    std::function<std::optional<std::string>(QString& error)> read;
+    // Writes the whole list; false and the reason when it cannot.
+    std::function<bool(const std::string& text, QString& error)> write;
+};
+
 class WordSuggestionSource {
 public:
-    // Starts loading the lexicon at `lexiconPath`.
-    explicit WordSuggestionSource(const std::string& lexiconPath);
+    // Starts loading the lexicon at `lexiconPath` and the user's words from `store` (without a
+    // store they are kept for this run only).
+    explicit WordSuggestionSource(const std::string& lexiconPath, UserWordsStore store = {});
     ~WordSuggestionSource();
     WordSuggestionSource(const WordSuggestionSource&) = delete;
     WordSuggestionSource& operator=(const WordSuggestionSource&) = delete;
@@ -34,10 +45,13 @@ public:
     bool ready();
 
     // Receives, once each, what keeps the suggestions from working (a missing or damaged
-    // lexicon), as a message for the user.
+    // lexicon) or the user's words from being kept, as a message for the user.
     void setReporter(std::function<void(const QString&)> report) { report_ = std::move(report); }
 
-    tamberlo::suggest::UserWords& userWords() { return userWords_; }
+    const tamberlo::suggest::UserWords& userWords() const { return userWords_; }
+    // Adds a word the user accepted to the user's words and writes the list again: the list as
+    // it is now on disk (the user may have edited it) with the word added.
+    void remember(std::u16string_view odia);
 
 private:
     struct Loaded;
@@ -47,6 +61,9 @@ private:
     std::shared_ptr<Loaded> loaded_;
     bool settled_ = false;
     std::function<void(const QString&)> report_;
+    UserWordsStore store_;
+    bool userWordsReadable_ = false;  // the list was read, so writing it loses nothing
+    bool writeReported_ = false;
     tamberlo::suggest::UserWords userWords_;
     std::unique_ptr<tamberlo::suggest::Suggester> suggester_;
 };

@@ -154,7 +154,7 @@ void WordSuggestions::accept(int index) {
     cursor.endEditBlock();
     pane_->setTextCursor(cursor);
     replacing_ = false;
-    source_.userWords().add(chosen.odia);
+    source_.remember(chosen.odia);
     hide();
 }
 

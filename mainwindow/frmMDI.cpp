@@ -11,6 +11,7 @@
 #include "MdiBackground.h"
 #include "RecentFileItems.h"
 #include "UiServices.h"
+#include "UserWordsFile.h"
 #include "WordSuggestions.h"
 
 namespace {
@@ -22,7 +23,7 @@ const QString kPlaceholder = QStringLiteral("eThaare lekhantu");
 frmMDI::frmMDI(UiServices& ui, QWidget* parent) : frmMDI(ui, installedLexiconPath(), parent) {}
 
 frmMDI::frmMDI(UiServices& ui, const std::string& lexiconPath, QWidget* parent)
-    : QMainWindow(parent), ui_(ui), words_(lexiconPath) {
+    : QMainWindow(parent), ui_(ui), words_(lexiconPath, userWordsFileAt(defaultUserWordsPath())) {
     setWindowTitle(kAppTitle);
     auto* client = new QWidget(this);
     auto* layout = new QVBoxLayout(client);

@@ -2,9 +2,11 @@
 
 #include "MdiBackground.h"
 #include "RecoveryStore.h"
+#include "UserWordsFile.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMdiSubWindow>
 #include <QSettings>
 #include <QTest>
@@ -17,12 +19,15 @@ void clearStoredSettings() {
 
 void clearRecoveryCopies() { QDir(RecoveryStore::defaultFolder()).removeRecursively(); }
 
+void clearUserWords() { QFile::remove(defaultUserWordsPath()); }
+
 void AppFixture::storeStartSettings() { QSettings().setValue(QStringLiteral("Options/UnicodeOutput"), false); }
 
 void AppFixture::SetUp() {
     clearStoredSettings();
     storeStartSettings();
     clearRecoveryCopies();
+    clearUserWords();
     mdi = std::make_unique<frmMDI>(ui);
     mdi->startUp();
     mdi->activateWindow();
