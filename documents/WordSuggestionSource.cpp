@@ -10,11 +10,15 @@ struct WordSuggestionSource::Loaded {
     tamberlo::clsOriya engine;
     std::unique_ptr<tamberlo::suggest::Lexicon> lexicon;
     std::string error;
+    std::optional<std::string> userText;
+    QString userError;
 };
 
-WordSuggestionSource::WordSuggestionSource(const std::string& lexiconPath) {
-    loading_ = std::async(std::launch::async, [lexiconPath] {
+WordSuggestionSource::WordSuggestionSource(const std::string& lexiconPath, UserWordsStore store)
+    : store_(std::move(store)) {
+    loading_ = std::async(std::launch::async, [lexiconPath, read = store_.read] {
         auto loaded = std::make_shared<Loaded>();
+        loaded->userText = read ? read(loaded->userError) : std::optional<std::string>(std::string());
         loaded->engine.init();
         loaded->lexicon = tamberlo::suggest::loadLexicon(lexiconPath, loaded->error);
         return loaded;
@@ -30,9 +34,53 @@ void WordSuggestionSource::settle() {
     if (loading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     loaded_ = loading_.get();
     settled_ = true;
+    if (loaded_->userText) {
+        userWords_ = tamberlo::suggest::UserWords::fromText(*loaded_->userText);
+        userWordsReadable_ = true;
+    } else if (report_) {
+        report_(QStringLiteral("Your own words cannot be used: %1. The words you accept are kept only until "
+                               "Tamberlo ends.")
+                    .arg(loaded_->userError));
+    }
     if (loaded_->lexicon) {
         suggester_ = std::make_unique<tamberlo::suggest::Suggester>(loaded_->engine, loaded_->lexicon.get(), &userWords_);
+    } else if (report_) {
+        report_(QStringLiteral("Word suggestions are off: %1.\n\nEverything else works as usual; installing "
+                               "Tamberlo again brings the word list back.")
+                    .arg(QString::fromStdString(loaded_->error)));
     }
+}
+
+void WordSuggestionSource::remember(std::u16string_view odia) {
+    if (userWords_.contains(odia)) return;
+    if (!store_.write || !userWordsReadable_) {
+        userWords_.add(odia);
+        return;
+    }
+    QString error;
+    std::optional<std::string> now = store_.read(error);
+    if (!now) {
+        // Unreadable now: it is left as it is, never replaced by what this run knows.
+        userWordsReadable_ = false;
+        userWords_.add(odia);
+        if (report_ && !writeReported_) {
+            writeReported_ = true;
+            report_(QStringLiteral("Your own words cannot be kept: %1.").arg(error));
+        }
+        return;
+    }
+    auto list = tamberlo::suggest::UserWords::fromText(*now);
+    list.add(odia);
+    if (!store_.write(list.text(), error) && report_ && !writeReported_) {
+        writeReported_ = true;
+        report_(QStringLiteral("Your own words cannot be kept: %1.").arg(error));
+    }
+    userWords_ = std::move(list);
+}
+
+bool WordSuggestionSource::ready() {
+    settle();
+    return settled_;
 }
 
 const tamberlo::suggest::Suggester* WordSuggestionSource::suggester() {

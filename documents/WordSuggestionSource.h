@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Suggester.h"
@@ -17,10 +19,20 @@ class Lexicon;
 }
 }  // namespace tamberlo
 
+// Where the user's words are kept between runs.
+struct UserWordsStore {
+    // The list's text ("" when there is none yet); nothing, and the reason, when a list is there
+    // but cannot be read; it is then never written over.
+    std::function<std::optional<std::string>(QString& error)> read;
+    // Writes the whole list; false and the reason when it cannot.
+    std::function<bool(const std::string& text, QString& error)> write;
+};
+
 class WordSuggestionSource {
 public:
-    // Starts loading the lexicon at `lexiconPath`.
-    explicit WordSuggestionSource(const std::string& lexiconPath);
+    // Starts loading the lexicon at `lexiconPath` and the user's words from `store` (without a
+    // store they are kept for this run only).
+    explicit WordSuggestionSource(const std::string& lexiconPath, UserWordsStore store = {});
     ~WordSuggestionSource();
     WordSuggestionSource(const WordSuggestionSource&) = delete;
     WordSuggestionSource& operator=(const WordSuggestionSource&) = delete;
@@ -29,8 +41,17 @@ public:
     const tamberlo::suggest::Suggester* suggester();
     // Why the lexicon could not be loaded ("" while loading or once loaded).
     QString error();
+    // Whether loading has ended, well or not.
+    bool ready();
 
-    tamberlo::suggest::UserWords& userWords() { return userWords_; }
+    // Receives, once each, what keeps the suggestions from working (a missing or damaged
+    // lexicon) or the user's words from being kept, as a message for the user.
+    void setReporter(std::function<void(const QString&)> report) { report_ = std::move(report); }
+
+    const tamberlo::suggest::UserWords& userWords() const { return userWords_; }
+    // Adds a word the user accepted to the user's words and writes the list again: the list as
+    // it is now on disk (the user may have edited it) with the word added.
+    void remember(std::u16string_view odia);
 
 private:
     struct Loaded;
@@ -39,6 +60,10 @@ private:
     std::future<std::shared_ptr<Loaded>> loading_;
     std::shared_ptr<Loaded> loaded_;
     bool settled_ = false;
+    std::function<void(const QString&)> report_;
+    UserWordsStore store_;
+    bool userWordsReadable_ = false;  // the list was read, so writing it loses nothing
+    bool writeReported_ = false;
     tamberlo::suggest::UserWords userWords_;
     std::unique_ptr<tamberlo::suggest::Suggester> suggester_;
 };

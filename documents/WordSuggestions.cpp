@@ -57,7 +57,7 @@ WordSuggestions::WordSuggestions(TextPane* pane, WordSuggestionSource& source, Q
     pane_->installEventFilter(this);
     connect(pane_, &QPlainTextEdit::textChanged, this, [this] {
         if (replacing_) return;
-        if (typing_) {
+        if (typing_ && asYouType_) {
             refresh();
         } else {
             hide();
@@ -69,6 +69,11 @@ WordSuggestions::WordSuggestions(TextPane* pane, WordSuggestionSource& source, Q
 }
 
 WordSuggestions::~WordSuggestions() = default;
+
+void WordSuggestions::setAsYouType(bool on) {
+    asYouType_ = on;
+    if (!on) hide();
+}
 
 bool WordSuggestions::isShown() const { return list_->isVisible(); }
 
@@ -93,14 +98,35 @@ void WordSuggestions::refresh() {
         hide();
         return;
     }
-    const QTextCursor cursor = pane_->textCursor();
-    const QString word = pane_->document()->toPlainText().mid(wordStart_, cursor.position() - wordStart_);
-    entries_ = suggester->suggest(word.toStdU16String(), kEntries);
+    wordEnd_ = pane_->textCursor().position();
+    suggestForWord(*suggester);
+}
+
+void WordSuggestions::suggestForWord(const tamberlo::suggest::Suggester& suggester) {
+    const QString word = pane_->document()->toPlainText().mid(wordStart_, wordEnd_ - wordStart_);
+    entries_ = suggester.suggest(word.toStdU16String(), kEntries);
     if (entries_.empty()) {
         hide();
         return;
     }
     show();
+}
+
+void WordSuggestions::showForWordAtCaret() {
+    const tamberlo::suggest::Suggester* suggester = source_.suggester();
+    const QTextCursor cursor = pane_->textCursor();
+    if (!suggester || cursor.hasSelection()) return;
+    const QString block = cursor.block().text();
+    int start = cursor.positionInBlock();
+    int end = start;
+    while (start > 0 && isWordCharacter(block.at(start - 1))) --start;
+    while (end < block.size() && isWordCharacter(block.at(end))) ++end;
+    bool letters = false;
+    for (int i = start; i < end; ++i) letters = letters || block.at(i).isLetter();
+    if (!letters) return;
+    wordStart_ = cursor.block().position() + start;
+    wordEnd_ = cursor.block().position() + end;
+    suggestForWord(*suggester);
 }
 
 void WordSuggestions::show() {
@@ -139,7 +165,7 @@ void WordSuggestions::accept(int index) {
     if (index < 0 || index >= static_cast<int>(entries_.size()) || wordStart_ < 0) return;
     const tamberlo::suggest::Suggestion chosen = entries_[static_cast<std::size_t>(index)];
     QTextCursor cursor = pane_->textCursor();
-    const int end = cursor.position();
+    const int end = wordEnd_;
     replacing_ = true;
     // One edit block: one Undo gives back what was typed.
     cursor.beginEditBlock();
@@ -149,7 +175,7 @@ void WordSuggestions::accept(int index) {
     cursor.endEditBlock();
     pane_->setTextCursor(cursor);
     replacing_ = false;
-    source_.userWords().add(chosen.odia);
+    source_.remember(chosen.odia);
     hide();
 }
 
@@ -172,6 +198,15 @@ bool WordSuggestions::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    // Ctrl+Space asks for the list of the word at the caret.
+    if (key->key() == Qt::Key_Space && key->modifiers() == Qt::ControlModifier) {
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept();
+        } else {
+            showForWordAtCaret();
+        }
+        return event->type() != QEvent::ShortcutOverride;
+    }
     const int count = static_cast<int>(entries_.size());
     const bool alt = key->modifiers() == Qt::AltModifier;
     const int number = alt && key->key() >= Qt::Key_1 && key->key() < Qt::Key_1 + count ? key->key() - Qt::Key_1 : -1;

@@ -25,6 +25,11 @@ public:
     WordSuggestions(TextPane* pane, WordSuggestionSource& source, QObject* parent = nullptr);
     ~WordSuggestions() override;
 
+    // Whether the list shows by itself as the user types (Options > Word Suggestions). Turning
+    // it off hides a list that shows.
+    void setAsYouType(bool on);
+    bool asYouType() const { return asYouType_; }
+
     bool isShown() const;
     // The entries shown (empty when hidden) and the highlighted one.
     const std::vector<tamberlo::suggest::Suggestion>& entries() const { return entries_; }
@@ -32,6 +37,9 @@ public:
     // The list itself, for the window's tests and screenshots.
     QFrame* list() const { return list_; }
 
+    // The list for the whole Roman word the caret is in or at (Ctrl+Space), whether or not the
+    // list shows as the user types.
+    void showForWordAtCaret();
     // Replaces the word at the caret with entry `index` and hides the list.
     void accept(int index);
     void hide();
@@ -41,6 +49,8 @@ protected:
 
 private:
     void refresh();
+    // Fills the list for the text from wordStart_ to wordEnd_ and shows it.
+    void suggestForWord(const tamberlo::suggest::Suggester& suggester);
     void show();
     void highlight(int index);
     // The Roman word that ends at the caret: its start, or -1 when the caret ends none.
@@ -53,6 +63,8 @@ private:
     std::vector<tamberlo::suggest::Suggestion> entries_;
     int highlighted_ = 0;
     int wordStart_ = -1;
+    int wordEnd_ = -1;
     bool typing_ = false;  // a key that types is being handled
     bool replacing_ = false;
+    bool asYouType_ = true;
 };

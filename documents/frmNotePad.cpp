@@ -131,6 +131,8 @@ void frmNotePad::buildOptionsMenu() {
     mnuOptionsOdiaDigits->setCheckable(true);
     mnuOptionsWordWrap = mnuOptions->addAction(QStringLiteral("&Word Wrap"));
     mnuOptionsWordWrap->setCheckable(true);
+    mnuOptionsWordSuggestions = mnuOptions->addAction(QStringLiteral("Word &Suggestions"));
+    mnuOptionsWordSuggestions->setCheckable(true);
     mnuOptions->addSeparator();
     mnuOptionsLarger = mnuOptions->addAction(QStringLiteral("&Larger Text"));
     // Ctrl+= too: on most keyboards "+" needs Shift.

@@ -172,6 +172,7 @@ public:
     QAction* mnuOptionsLarger = nullptr;
     QAction* mnuOptionsSmaller = nullptr;
     QAction* mnuOptionsNormalSize = nullptr;
+    QAction* mnuOptionsWordSuggestions = nullptr;
 
     QMenu* mnuWindow = nullptr;
     QAction* mnuWindowCascade = nullptr;

@@ -22,4 +22,6 @@ struct AppState {
     // The panes' text sizes last zoomed to, which new windows take; remembered. 0: the normal size.
     int InputFontSize = 0;
     int OutputFontSize = 0;
+    // Input panes show word suggestions as the user types; remembered.
+    bool WordSuggestions = true;
 };

@@ -11,6 +11,7 @@
 #include "MdiBackground.h"
 #include "RecentFileItems.h"
 #include "UiServices.h"
+#include "UserWordsFile.h"
 #include "WordSuggestions.h"
 
 namespace {
@@ -19,7 +20,10 @@ const QString kPlaceholder = QStringLiteral("eThaare lekhantu");
 
 }  // namespace
 
-frmMDI::frmMDI(UiServices& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
+frmMDI::frmMDI(UiServices& ui, QWidget* parent) : frmMDI(ui, installedLexiconPath(), parent) {}
+
+frmMDI::frmMDI(UiServices& ui, const std::string& lexiconPath, QWidget* parent)
+    : QMainWindow(parent), ui_(ui), words_(lexiconPath, userWordsFileAt(defaultUserWordsPath())) {
     setWindowTitle(kAppTitle);
     auto* client = new QWidget(this);
     auto* layout = new QVBoxLayout(client);
@@ -88,6 +92,7 @@ void frmMDI::startUp(const QStringList& files) {
     state_.WordWrap = storedWordWrap();
     state_.OdiaFont = storedOdiaFont();
     state_.OdiaDigits = storedOdiaDigits();
+    state_.WordSuggestions = storedWordSuggestions();
     loadStoredPaneSizes();
     if (!files.isEmpty()) {
         // The files take the place of the new document, from slot 1 on; it is made only when
@@ -115,6 +120,7 @@ void frmMDI::finishStartUp() {
     LoadRecentFileMenus();
     state_.search.SearchDirection = 1;
     recovery_.OfferRestore();
+    watchWordSuggestions();
 }
 
 frmNotePad* frmMDI::createDocumentWindow(int /*slot*/) {
@@ -131,13 +137,16 @@ frmNotePad* frmMDI::createDocumentWindow(int /*slot*/) {
     wireEditCommands(doc);
     wireSearchCommands(doc);
     wireOdiaCommands(doc);
-    new WordSuggestions(doc->Text1, words_, doc);
+    auto* suggestions = new WordSuggestions(doc->Text1, words_, doc);
+    suggestions->setAsYouType(state_.WordSuggestions);
+    connect(doc->mnuOptionsWordSuggestions, &QAction::triggered, this, &frmMDI::ToggleWordSuggestions);
     connect(doc->mnuOptions, &QMenu::aboutToShow, this,
             [this, doc] {
                 syncToolbarMark(doc->mnuOptionsToolbar);
                 doc->mnuOptionsUnicode->setChecked(state_.UnicodeOutput);
                 doc->mnuOptionsWordWrap->setChecked(state_.WordWrap);
                 doc->mnuOptionsOdiaDigits->setChecked(state_.OdiaDigits);
+                doc->mnuOptionsWordSuggestions->setChecked(state_.WordSuggestions);
             });
     connect(doc->mnuOptionsUnicode, &QAction::triggered, this, &frmMDI::ToggleUnicodeOutput);
     if (!state_.OdiaFont.isEmpty()) doc->setOdiaFont(state_.OdiaFont);

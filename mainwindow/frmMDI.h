@@ -26,6 +26,8 @@ class frmMDI : public QMainWindow, public DocumentHost {
     Q_OBJECT
 public:
     explicit frmMDI(UiServices& ui, QWidget* parent = nullptr);
+    // The same with the word suggestions' lexicon read from `lexiconPath`.
+    frmMDI(UiServices& ui, const std::string& lexiconPath, QWidget* parent = nullptr);
     ~frmMDI() override;
 
     // The start-up: shows the window, opens the files named (or, without any that opens, the
@@ -40,6 +42,7 @@ public:
     RecentFiles& recentFiles() { return recent_; }
     FileCommands& fileCommands() { return files_; }
     DocumentRecovery& recovery() { return recovery_; }
+    WordSuggestionSource& wordSource() { return words_; }
 
     // The document window the frame shows as active, or nullptr.
     frmNotePad* activeDocument() const;
@@ -89,6 +92,10 @@ public:
     // the next run.
     void RememberPaneSizes(int inputSize, int outputSize);
     void loadStoredPaneSizes();
+    // Options > Word Suggestions: turns the list of suggestions as the user types on or off in
+    // every document window.
+    void ToggleWordSuggestions();
+    static bool storedWordSuggestions();
 
     // The closing protocol of the document windows.
     bool queryUnload(frmNotePad& window) override;
@@ -136,6 +143,8 @@ private:
     // Lines up the minimised windows along the bottom; gives the top of their rows.
     int arrangeIcons();
     void buildMenus();
+    // Tells the user, once, when the word suggestions cannot work.
+    void watchWordSuggestions();
 
     UiServices& ui_;
     AppState state_;
@@ -143,7 +152,7 @@ private:
     FileCommands files_{state_.registry, ui_, recent_, this};
     DocumentRecovery recovery_{state_.registry, ui_, this};
     // The lexicon and accepted words the input panes' word suggestions share.
-    WordSuggestionSource words_{installedLexiconPath()};
+    WordSuggestionSource words_;
     MdiBackground* mdiArea_;
     Toolbar* picToolbar_;
     FileDrops* drops_;

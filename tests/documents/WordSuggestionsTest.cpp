@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QTest>
+#include <QTextCursor>
 
 #include "TextPane.h"
 #include "WordSuggestionSource.h"
@@ -118,6 +119,45 @@ TEST_F(WordSuggestionsTest, EscHidesAndOtherKeysTypeAsUsual) {
     // A single letter gets no list.
     QTest::keyClicks(&pane, QStringLiteral("k"));
     EXPECT_FALSE(suggestions.isShown());
+}
+
+TEST_F(WordSuggestionsTest, CtrlSpaceShowsTheListOfTheWholeWordAtTheCaret) {
+    // As typed, even with the list as the user types turned off.
+    suggestions.setAsYouType(false);
+    const QString typed = QStringLiteral("ek odia kathaa");
+    // At a word's start, inside it and at its end, for the first, a middle and the last word.
+    for (const int caret : {0, 2, 3, 5, 7, 14}) {
+        SCOPED_TRACE(caret);
+        pane.setPlainText(typed);
+        QTextCursor cursor = pane.textCursor();
+        cursor.setPosition(caret);
+        pane.setTextCursor(cursor);
+        QTest::keyClick(&pane, Qt::Key_Space, Qt::ControlModifier);
+        EXPECT_EQ(text(), typed);
+        EXPECT_TRUE(suggestions.isShown());
+        suggestions.hide();
+    }
+    // In the middle of "odia": Tab replaces the whole word, and one Undo gives it back.
+    pane.setPlainText(typed);
+    QTextCursor cursor = pane.textCursor();
+    cursor.setPosition(5);
+    pane.setTextCursor(cursor);
+    QTest::keyClick(&pane, Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_TRUE(suggestions.isShown());
+    EXPECT_EQ(first(), u"ଓଡ଼ିଆ");
+    const QString roman = QString::fromStdU16String(suggestions.entries().at(0).roman);
+    QTest::keyClick(&pane, Qt::Key_Tab);
+    EXPECT_EQ(text(), QStringLiteral("ek ") + roman + QStringLiteral(" kathaa"));
+    EXPECT_EQ(pane.textCursor().position(), 3 + roman.size());
+    pane.undo();
+    EXPECT_EQ(text(), typed);
+    // Between two spaces there is no word: nothing shows and nothing is typed.
+    pane.setPlainText(QStringLiteral("ek  odia"));
+    cursor.setPosition(3);
+    pane.setTextCursor(cursor);
+    QTest::keyClick(&pane, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_FALSE(suggestions.isShown());
+    EXPECT_EQ(text(), QStringLiteral("ek  odia"));
 }
 
 TEST(WordSuggestionsWithoutLexicon, TypingGoesOnWithoutAList) {

@@ -2,9 +2,11 @@
 
 #include "MdiBackground.h"
 #include "RecoveryStore.h"
+#include "UserWordsFile.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMdiSubWindow>
 #include <QSettings>
 #include <QTest>
@@ -17,6 +19,8 @@ void clearStoredSettings() {
 
 void clearRecoveryCopies() { QDir(RecoveryStore::defaultFolder()).removeRecursively(); }
 
+void clearUserWords() { QFile::remove(defaultUserWordsPath()); }
+
 void AppFixture::storeStartSettings() {
     QSettings().setValue(QStringLiteral("Options/UnicodeOutput"), false);
     // A user who chose the legacy view has its font.
@@ -27,6 +31,7 @@ void AppFixture::SetUp() {
     clearStoredSettings();
     storeStartSettings();
     clearRecoveryCopies();
+    clearUserWords();
     mdi = std::make_unique<frmMDI>(ui);
     mdi->startUp();
     mdi->activateWindow();

@@ -46,3 +46,5 @@ protected:
 void clearStoredSettings();
 // Removes every recovery copy (tests run with a private data folder).
 void clearRecoveryCopies();
+// Removes the user's own words (tests run with a private data folder).
+void clearUserWords();
