@@ -137,7 +137,7 @@ void frmNotePad::buildOptionsMenu() {
     mnuOptionsLarger = mnuOptions->addAction(QStringLiteral("&Larger Text"));
     // Ctrl+= too: on most keyboards "+" needs Shift.
     mnuOptionsLarger->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    mnuOptionsSmaller = mnuOptions->addAction(QStringLiteral("&Smaller Text"));
+    mnuOptionsSmaller = mnuOptions->addAction(QStringLiteral("S&maller Text"));
     mnuOptionsSmaller->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     mnuOptionsNormalSize = mnuOptions->addAction(QStringLiteral("&Normal Text Size"));
     mnuOptionsNormalSize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
