@@ -282,7 +282,7 @@ int runConvert(const std::vector<std::string>& args) {
     std::optional<PageOutput> page;
     OutputForm form = options.form;
     if (form.target == Target::Html || form.target == Target::Pdf) {
-        page.emplace(form.target, pageTitle(inputs.front()));
+        page.emplace(form.target, pageTitle(inputs.front()), options.odiaDigits);
         form.target = Target::Unicode;
     }
     std::string pending;

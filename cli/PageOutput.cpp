@@ -41,6 +41,7 @@ struct PageOutput::State {
     std::string partial;  // the start of a line whose break has not come yet
     QStringList lines;    // the PDF's, kept to the end
     bool started = false;
+    bool odiaDigits = false;
 
     std::string line(std::string_view bytes) {
         if (!bytes.empty() && bytes.back() == '\r') bytes.remove_suffix(1);
@@ -59,8 +60,9 @@ struct PageOutput::State {
     }
 };
 
-PageOutput::PageOutput(Target target, std::string title) : state_(std::make_unique<State>()) {
+PageOutput::PageOutput(Target target, std::string title, bool odiaDigits) : state_(std::make_unique<State>()) {
     state_->target = target;
+    state_->odiaDigits = odiaDigits;
     state_->title = QString::fromStdString(title);
 }
 
@@ -92,7 +94,7 @@ bool PageOutput::finish(std::string& out) {
         return true;
     }
     const std::unique_ptr<QGuiApplication> app = startGuiApplication();
-    const PdfDocument pdf = pdfDocument(state_->lines, state_->title, kOdiaFont);
+    const PdfDocument pdf = pdfDocument(state_->lines, state_->title, kOdiaFont, state_->odiaDigits);
     if (pdf.pages == 0) return false;
     out.append(pdf.bytes.constData(), static_cast<std::size_t>(pdf.bytes.size()));
     return true;

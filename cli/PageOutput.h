@@ -13,8 +13,9 @@ namespace tamberlo::cli {
 
 class PageOutput {
 public:
-    // `target` is Target::Html or Target::Pdf; `title` names the document in the page.
-    PageOutput(Target target, std::string title);
+    // `target` is Target::Html or Target::Pdf; `title` names the document in the page;
+    // `odiaDigits`: the PDF's page numbers in Odia digits, as the text's digits are.
+    PageOutput(Target target, std::string title, bool odiaDigits = false);
     ~PageOutput();
     PageOutput(const PageOutput&) = delete;
     PageOutput& operator=(const PageOutput&) = delete;

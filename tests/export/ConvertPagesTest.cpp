@@ -8,6 +8,7 @@
 
 #include "EngineText.h"
 #include "HtmlExport.h"
+#include "OdiaPageLayout.h"
 #include "PdfInspection.h"
 #include "TestFiles.h"
 #include "Windows1252.h"
@@ -132,6 +133,29 @@ TEST_F(ConvertPagesTest, PdfIsWrittenWithoutADisplayAndItsTextExtractsAgain) {
     QString extracted;
     for (int n = 0; n < pages; ++n) extracted += bodyText((*texts)[n], n + 1) + u' ';
     EXPECT_EQ(foldedWhiteSpace(extracted), foldedWhiteSpace(unicodeLines(roman).join(u'\n')));
+}
+
+TEST_F(ConvertPagesTest, PdfPageNumbersFollowTheDigitsOfTheText) {
+    if (!pdftotextAvailable()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const QString input = path(QStringLiteral("long.txt"));
+    QString roman;
+    for (int i = 0; i < 80; ++i) roman += kRoman;
+    ASSERT_TRUE(writeBytes(input, roman.toUtf8()));
+    for (const bool odiaDigits : {false, true}) {
+        SCOPED_TRACE(odiaDigits);
+        const QString pdfPath = path(QStringLiteral("numbered.pdf"));
+        QStringList args{QStringLiteral("--to"), QStringLiteral("pdf"), QStringLiteral("-o"), pdfPath, input};
+        if (odiaDigits) args.prepend(QStringLiteral("--odia-digits"));
+        const ProgramRun run = convert(args);
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const std::optional<QStringList> texts = pdfPageTexts(pdfPath);
+        ASSERT_TRUE(texts.has_value());
+        ASSERT_GT(texts->size(), 1);
+        for (int n = 0; n < texts->size(); ++n) {
+            const QString last = (*texts)[n].trimmed().split(QLatin1Char('\n')).constLast().trimmed();
+            EXPECT_EQ(last, pageNumberText(n + 1, odiaDigits)) << "page " << n + 1;
+        }
+    }
 }
 
 TEST_F(ConvertPagesTest, AFailedRunLeavesTheOldPdf) {
