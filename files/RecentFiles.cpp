@@ -7,13 +7,14 @@
 
 #include "DocumentRegistry.h"
 #include "FileNames.h"
+#include "Settings.h"
 #include "frmNotePad.h"
 
 namespace {
 
-const QString kSection = QStringLiteral("Recent Files");
+const QString kSection = settings::RecentFilesGroup;
 
-QString keyOf(int n) { return QStringLiteral("RecentFile%1").arg(n); }
+QString keyOf(int n) { return settings::RecentFileEntry + QString::number(n); }
 
 // A path is stored as text; one whose name is not UTF-8 as its bytes, which the store keeps
 // exactly where text would lose them.
@@ -33,7 +34,7 @@ QString readEntry(int n) {
 
 // The number of a "RecentFileN" key, or -1 for any other key.
 long long entryNumber(const QString& key) {
-    static const QRegularExpression pattern(QStringLiteral("^RecentFile([0-9]{1,9})$"));
+    static const QRegularExpression pattern(QStringLiteral("^%1([0-9]{1,9})$").arg(settings::RecentFileEntry));
     const QRegularExpressionMatch match = pattern.match(key);
     return match.hasMatch() ? match.captured(1).toLongLong() : -1;
 }

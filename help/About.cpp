@@ -3,9 +3,9 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QVBoxLayout>
 
+#include "Settings.h"
 #include "UiServices.h"
 
 QString programVersion() { return QStringLiteral(TAMBERLO_VERSION); }
@@ -13,7 +13,7 @@ QString programVersion() { return QStringLiteral(TAMBERLO_VERSION); }
 QString legacyOutputFontName() { return QStringLiteral("OR-TTSarala"); }
 
 QString unicodeOutputFontName() {
-    const QString chosen = QSettings().value(QStringLiteral("Options/OdiaFont")).toString();
+    const QString chosen = settings::read(settings::OdiaFont);
     return chosen.isEmpty() ? QStringLiteral("Lohit Odia") : chosen;
 }
 

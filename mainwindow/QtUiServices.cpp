@@ -9,12 +9,13 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QPushButton>
 #include <algorithm>
 #include <array>
 #include <vector>
+
+#include "Settings.h"
 
 namespace {
 
@@ -25,7 +26,6 @@ const QStringList kFilters = {QStringLiteral("Text Files (*.txt)"), QStringLiter
 const QString kDefaultSuffix = QStringLiteral("txt");
 
 // The folder a file dialog was last used in, kept in the settings.
-const QString kLastFolderKey = QStringLiteral("Options/LastFolder");
 
 std::optional<QString> runFileDialog(QWidget* parent, const QString& preset, QFileDialog::AcceptMode mode) {
     QFileDialog dialog(parent);
@@ -40,14 +40,14 @@ std::optional<QString> runFileDialog(QWidget* parent, const QString& preset, QFi
     if (!preset.isEmpty()) dialog.selectFile(preset);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString chosen = dialog.selectedFiles().constFirst();
-    QSettings().setValue(kLastFolderKey, QFileInfo(chosen).absolutePath());
+    settings::write(settings::LastFolder, QFileInfo(chosen).absolutePath());
     return chosen;
 }
 
 }  // namespace
 
 QString QtUiServices::fileDialogFolder() {
-    const QString last = QSettings().value(kLastFolderKey).toString();
+    const QString last = settings::read(settings::LastFolder);
     if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
@@ -172,7 +172,7 @@ std::optional<UiServices::ExportTarget> QtUiServices::exportFileName(QWidget* pa
     if (!preset.isEmpty()) dialog.selectFile(preset);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString path = dialog.selectedFiles().constFirst();
-    QSettings().setValue(kLastFolderKey, QFileInfo(path).absolutePath());
+    settings::write(settings::LastFolder, QFileInfo(path).absolutePath());
     return ExportTarget{path, exportTypeFor(path, dialog.selectedNameFilter())};
 }
 
@@ -196,7 +196,7 @@ std::optional<QString> runDocumentDialog(QWidget* parent, const QString& title, 
     if (!preset.isEmpty()) dialog.selectFile(QFileInfo(preset).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString chosen = dialog.selectedFiles().constFirst();
-    QSettings().setValue(kLastFolderKey, QFileInfo(chosen).absolutePath());
+    settings::write(settings::LastFolder, QFileInfo(chosen).absolutePath());
     return chosen;
 }
 

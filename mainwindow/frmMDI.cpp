@@ -88,11 +88,8 @@ void frmMDI::buildMenus() {
 void frmMDI::startUp(const QStringList& files) {
     show();
     state_.registry.reset();
-    state_.UnicodeOutput = storedUnicodeOutput();
-    state_.WordWrap = storedWordWrap();
+    loadOptionToggles();
     state_.OdiaFont = storedOdiaFont();
-    state_.OdiaDigits = storedOdiaDigits();
-    state_.WordSuggestions = storedWordSuggestions();
     loadStoredPaneSizes();
     if (!files.isEmpty()) {
         // The files take the place of the new document, from slot 1 on; it is made only when
@@ -137,24 +134,10 @@ frmNotePad* frmMDI::createDocumentWindow(int /*slot*/) {
     wireEditCommands(doc);
     wireSearchCommands(doc);
     wireOdiaCommands(doc);
-    auto* suggestions = new WordSuggestions(doc->Text1, words_, doc);
-    suggestions->setAsYouType(state_.WordSuggestions);
-    connect(doc->mnuOptionsWordSuggestions, &QAction::triggered, this, &frmMDI::ToggleWordSuggestions);
-    connect(doc->mnuOptions, &QMenu::aboutToShow, this,
-            [this, doc] {
-                syncToolbarMark(doc->mnuOptionsToolbar);
-                doc->mnuOptionsUnicode->setChecked(state_.UnicodeOutput);
-                doc->mnuOptionsWordWrap->setChecked(state_.WordWrap);
-                doc->mnuOptionsOdiaDigits->setChecked(state_.OdiaDigits);
-                doc->mnuOptionsWordSuggestions->setChecked(state_.WordSuggestions);
-            });
-    connect(doc->mnuOptionsUnicode, &QAction::triggered, this, &frmMDI::ToggleUnicodeOutput);
+    new WordSuggestions(doc->Text1, words_, doc);
+    connect(doc->mnuOptions, &QMenu::aboutToShow, this, [this, doc] { syncToolbarMark(doc->mnuOptionsToolbar); });
     if (!state_.OdiaFont.isEmpty()) doc->setOdiaFont(state_.OdiaFont);
-    doc->setOdiaDigits(state_.OdiaDigits);
-    connect(doc->mnuOptionsOdiaDigits, &QAction::triggered, this, &frmMDI::ToggleOdiaDigits);
-    doc->setUnicodeOutput(state_.UnicodeOutput);
-    connect(doc->mnuOptionsWordWrap, &QAction::triggered, this, &frmMDI::ToggleWordWrap);
-    doc->setWordWrap(state_.WordWrap);
+    wireOptionToggles(doc);
     connect(doc->mnuOptionsOdiaFont, &QAction::triggered, this, [this, doc] { ChooseOdiaFont(doc); });
     if (state_.InputFontSize > 0 && state_.OutputFontSize > 0) {
         doc->setPaneSizes(state_.InputFontSize, state_.OutputFontSize);

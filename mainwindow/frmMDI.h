@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AppState.h"
+#include "OptionToggles.h"
 #include "DocumentRecovery.h"
 #include "FileCommands.h"
 #include "RecentFiles.h"
@@ -66,13 +67,10 @@ public:
     void ToggleToolbar(QWidget* window);
     void Arrange(int code);  // 0 cascade, 1 tile one above another, 3 line up minimised windows
     void ExitAtOnce();
-    // Options > Unicode Odia: turns the Unicode output of every document window over.
-    void ToggleUnicodeOutput();
-    bool storedUnicodeOutput() const;
+    // An on/off item of the Options menu (Unicode Odia, Word Wrap, ...; see OptionToggles.h):
+    // turns the choice over in every document window and keeps it.
+    void FlipOptionToggle(const OptionToggle& toggle);
     bool legacyFontInstalled() const;
-    // Options > Word Wrap: wraps the panes of every document window, or stops wrapping them.
-    void ToggleWordWrap();
-    static bool storedWordWrap();
 
     // Help > Keyboard Map: shows the key map window (made at the first call).
     void ShowKeyboardMap();
@@ -85,17 +83,10 @@ public:
     // gives it to every document window.
     void ChooseOdiaFont(QWidget* parent);
     static QString storedOdiaFont();
-    // Options > Odia Digits: turns Odia digits in the Unicode view of every document window over.
-    void ToggleOdiaDigits();
-    static bool storedOdiaDigits();
     // The text sizes zoomed to in any window: the sizes of the windows made from now on, also in
     // the next run.
     void RememberPaneSizes(int inputSize, int outputSize);
     void loadStoredPaneSizes();
-    // Options > Word Suggestions: turns the list of suggestions as the user types on or off in
-    // every document window.
-    void ToggleWordSuggestions();
-    static bool storedWordSuggestions();
 
     // The closing protocol of the document windows.
     bool queryUnload(frmNotePad& window) override;
@@ -124,6 +115,10 @@ protected:
 
 private:
     frmNotePad* createDocumentWindow(int slot);
+    // The Options menu's on/off choices: read from the store at start-up, and given to each
+    // document window with its items wired.
+    void loadOptionToggles();
+    void wireOptionToggles(frmNotePad* doc);
     void finishStartUp();
     // Connect a document window's menu items to the commands, one file per group.
     void wireFileCommands(frmNotePad* doc);
