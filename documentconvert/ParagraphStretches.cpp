@@ -63,12 +63,9 @@ void ParagraphStretches::convert(const Paragraph& p, const Stretch& s) {
     std::u16string joined;
     for (const std::u16string& t : s.texts) joined += t;
     for (const tamberlo::UnsureWord& u : outcome.unsure) {
-        const QString note = !u.judged             ? QStringLiteral("not checked against a word list")
-                             : u.wordReadings == 0 ? QStringLiteral("no reading is a word")
-                                                   : QStringLiteral("%1 readings are words").arg(u.wordReadings);
         report_.entries.push_back({partName_, p.number, QStringLiteral("ambiguous"),
                                    hexCodes(std::u16string_view(joined).substr(u.offset, u.length)),
-                                   QString::fromStdU16String(u.chosen), note});
+                                   QString::fromStdU16String(u.chosen), unsureNote(u)});
     }
     for (const StretchOutcome::Place& m : outcome.malformed) {
         const bool legacy = direction_ == ConversionDirection::LegacyToUnicode;

@@ -9,8 +9,10 @@
 
 #include "AppFixture.h"
 #include "DocumentConversion.h"
+#include "LexiconJudge.h"
 #include "PackageFixtures.h"
 #include "TestFiles.h"
+#include "WordSuggestionSource.h"
 #include "ZipPackage.h"
 
 namespace {
@@ -127,10 +129,12 @@ TEST_F(ConvertDocumentTest, ADocumentConvertedIntoACopyBesideIt) {
     }
 }
 
-// The places to check are listed, the first twenty of them, the rest counted.
-TEST_F(ConvertDocumentTest, TheSummaryListsThePlacesToCheck) {
-    QString paragraphs;
-    for (int i = 0; i < 23; ++i) paragraphs += legacyParagraph(u"gu.Dika");
+// Codes that read two ways are read as the word list says; the places where it cannot tell are
+// listed, the first twenty of them, the rest counted.
+TEST_F(ConvertDocumentTest, TheWordListChoosesAndTheSummaryListsThePlacesToCheck) {
+    // gu.Dika: one reading is a word. The invented sa.Dapu.Di: none is.
+    QString paragraphs = legacyParagraph(u"gu.Dika");
+    for (int i = 0; i < 23; ++i) paragraphs += legacyParagraph(u"sa.Dapu.Di");
     const QByteArray bytes = docxOf(paragraphs);
     const QString document = path(QStringLiteral("flaps.docx"));
     ASSERT_TRUE(writeBytes(document, bytes));
@@ -142,12 +146,21 @@ TEST_F(ConvertDocumentTest, TheSummaryListsThePlacesToCheck) {
     ASSERT_EQ(ui.messages.size(), 1u);
     const QStringList shown = ui.messages[0].text.split(u'\n');
 
-    const DocumentConversionResult expected = convertDocument(bytes, {});
-    ASSERT_EQ(expected.report.entries.size(), 23u);  // one unsure word a paragraph
+    const std::vector<PartText> texts = docxTexts(entry(readBytes(path(QStringLiteral("flaps-unicode.docx"))),
+                                                        QStringLiteral("word/document.xml")));
+    ASSERT_EQ(texts.size(), 48u);
+    EXPECT_EQ(texts[0].text, unicodeOf(u"gu.Dika"));
+
+    std::string error;
+    DocumentConversionOptions judged;
+    judged.judge = tamberlo::suggest::lexiconJudgeFromFile(installedLexiconPath(), error);
+    ASSERT_TRUE(judged.judge) << error;
+    const DocumentConversionResult expected = convertDocument(bytes, judged);
+    ASSERT_EQ(expected.report.entries.size(), 23u);  // one unsure word a paragraph, after the first
     const QStringList report = expected.report.summary().split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(report.size(), 24);
-    ASSERT_TRUE(report[1].startsWith(QStringLiteral("word/document.xml paragraph 1: ambiguous ")));
-    ASSERT_TRUE(report[1].contains(QStringLiteral(" read as ")));
+    ASSERT_TRUE(report[1].startsWith(QStringLiteral("word/document.xml paragraph 2: ambiguous ")));
+    ASSERT_TRUE(report[1].endsWith(QStringLiteral("(no reading is a word)"))) << report[1].toStdString();
     EXPECT_EQ(shown.mid(2), report.mid(0, 21) + QStringList{QStringLiteral("... and 3 more places to check.")})
         << ui.messages[0].text.toStdString();
 }
