@@ -2,8 +2,12 @@
 
 #include <zip.h>
 
+#include <QRegularExpression>
+#include <iterator>
+
 #include "DocumentConversion.h"
 #include "PackageFixtures.h"
+#include "Windows1252.h"
 #include "ZipPackage.h"
 
 namespace {
@@ -235,6 +239,105 @@ TEST(DocxConversionTest, AWordJudgeChoosesTheFlappedLetterAndTheReportListsTheRe
     const QByteArray tsv = r.report.tsv();
     EXPECT_TRUE(tsv.startsWith("part\tparagraph\tkind\tcodes\treading\tnote\n"));
     EXPECT_TRUE(tsv.contains("word/document.xml\t2\tambiguous\t")) << tsv.toStdString();
+}
+
+// Word keeps a character inserted from a symbol font as w:sym: code xx of the font as the
+// private-use character F0xx (or as xx). In the legacy font it is a code of the run's text.
+TEST(DocxConversionTest, SymbolCharactersInTheLegacyFontAreConvertedAsText) {
+    const QString codes = legacyCodes(u"sundara");
+    ASSERT_GE(codes.size(), 3);
+    QString symbols;
+    for (qsizetype k = 1; k < codes.size(); ++k) {
+        const int code = tamberlo::charToCp1252(codes[k].unicode());
+        ASSERT_GE(code, 0);
+        const int stored = k % 2 ? 0xF000 + code : code;  // both ways Word stores them
+        symbols += QStringLiteral("<w:sym w:font=\"OR-TTSarala\" w:char=\"%1\"/>")
+                       .arg(QString::number(stored, 16).toUpper().rightJustified(4, u'0'));
+    }
+    const QString doc = kHead.arg("document") + "<w:body><w:p>" + run(kLegacy, xmlEscaped(codes.left(1))) +
+                        "<w:r><w:rPr><w:b/></w:rPr>" + symbols + "</w:r>" +
+                        "<w:r><w:sym w:font=\"Symbol\" w:char=\"F0B7\"/></w:r></w:p></w:body></w:document>";
+    const DocumentConversionResult r =
+        convertDocument(makeZip({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", doc.toUtf8()}}), {});
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    const QByteArray document = entry(r.bytes, "word/document.xml");
+    QString text;
+    for (const PartText& t : docxTexts(document)) {
+        EXPECT_EQ(t.font, "Lohit Odia") << document.toStdString();
+        text += t.text;
+    }
+    EXPECT_EQ(text, unicodeOf(u"sundara")) << document.toStdString();
+    EXPECT_FALSE(document.contains("OR-TTSarala")) << document.toStdString();
+    // Another font's symbol stays as it was.
+    EXPECT_TRUE(document.contains("<w:r><w:sym w:font=\"Symbol\" w:char=\"F0B7\"/></w:r>")) << document.toStdString();
+    EXPECT_TRUE(r.report.entries.empty());
+}
+
+// The run properties of each run of a part, as written.
+QStringList runProperties(const QByteArray& xml) {
+    QStringList out;
+    const QString text = QString::fromUtf8(xml);
+    static const QRegularExpression rPr(QStringLiteral("<w:r>(<w:rPr>.*?</w:rPr>|<w:rPr/>)?"));
+    for (auto it = rPr.globalMatch(text); it.hasNext();) out << it.next().captured(1);
+    return out;
+}
+
+// Bold, italic and size apply to Latin text and to a complex script (Odia) by separate
+// properties: a converted run gets the complex script's twin of each the Latin text had, from
+// its own properties or from its styles, written where the schema orders it.
+TEST(DocxConversionTest, ConvertedRunsKeepTheLookTheirStylesGave) {
+    const QString styles =
+        kHead.arg("styles") +
+        "<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val=\"22\"/></w:rPr></w:rPrDefault></w:docDefaults>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Base\"><w:rPr><w:b/><w:sz w:val=\"32\"/></w:rPr></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Title\"><w:basedOn w:val=\"Base\"/>"
+        "<w:rPr><w:rFonts w:ascii=\"OR-TTSarala\" w:hAnsi=\"OR-TTSarala\"/></w:rPr></w:style>"
+        "<w:style w:type=\"character\" w:styleId=\"Slanted\"><w:rPr><w:i/></w:rPr></w:style>"
+        "<w:style w:type=\"character\" w:styleId=\"Both\"><w:rPr><w:i/><w:iCs w:val=\"0\"/></w:rPr></w:style>"
+        "<w:style w:type=\"table\" w:styleId=\"Grid\"><w:tblStylePr w:type=\"firstRow\"><w:rPr><w:i/></w:rPr>"
+        "</w:tblStylePr></w:style></w:styles>";
+    const QString word = legacyXml(u"sundara");
+    auto plainRun = [&](const QString& props) {
+        return QStringLiteral("<w:r>%1<w:t>%2</w:t></w:r>").arg(props.isEmpty() ? QString() : "<w:rPr>" + props + "</w:rPr>", word);
+    };
+    struct Case {
+        const char* what;
+        QString paragraphStyle, props, expected;
+    };
+    const QString fonts = QStringLiteral("<w:rFonts w:ascii=\"Lohit Odia\" w:hAnsi=\"Lohit Odia\" w:cs=\"Lohit Odia\"/>");
+    const Case cases[] = {
+        {"the paragraph style's bold and size, through the style it is based on", "Title", "",
+         "<w:rPr>" + fonts + "<w:bCs/><w:szCs w:val=\"32\"/></w:rPr>"},
+        {"and a character style's italic", "Title", "<w:rStyle w:val=\"Slanted\"/>",
+         "<w:rPr><w:rStyle w:val=\"Slanted\"/>" + fonts + "<w:bCs/><w:iCs/><w:szCs w:val=\"32\"/></w:rPr>"},
+        {"a style that sets the complex script's own keeps it", "Title", "<w:rStyle w:val=\"Both\"/>",
+         "<w:rPr><w:rStyle w:val=\"Both\"/>" + fonts + "<w:bCs/><w:szCs w:val=\"32\"/></w:rPr>"},
+        {"the run's own properties before its styles', in the schema's order", "Title",
+         "<w:b w:val=\"0\"/><w:color w:val=\"FF0000\"/><w:u w:val=\"single\"/>",
+         "<w:rPr>" + fonts + "<w:b w:val=\"0\"/><w:bCs w:val=\"0\"/><w:color w:val=\"FF0000\"/><w:szCs w:val=\"32\"/>"
+         "<w:u w:val=\"single\"/></w:rPr>"},
+        {"the defaults' size, without a paragraph style", "", "<w:rFonts w:ascii=\"OR-TTSarala\" w:hAnsi=\"OR-TTSarala\"/>",
+         "<w:rPr>" + fonts + "<w:szCs w:val=\"22\"/></w:rPr>"},
+    };
+    QString body;
+    for (const Case& c : cases) {
+        body += "<w:p>" +
+                (c.paragraphStyle.isEmpty() ? QString() : "<w:pPr><w:pStyle w:val=\"" + c.paragraphStyle + "\"/></w:pPr>") +
+                plainRun(c.props) + "</w:p>";
+    }
+    const QString doc = kHead.arg("document") + "<w:body>" + body + "</w:body></w:document>";
+    const DocumentConversionResult r = convertDocument(
+        makeZip({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", doc.toUtf8()}, {"word/styles.xml", styles.toUtf8()}}),
+        {});
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    const QByteArray document = entry(r.bytes, "word/document.xml");
+    const QStringList props = runProperties(document);
+    ASSERT_EQ(props.size(), static_cast<qsizetype>(std::size(cases))) << document.toStdString();
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        SCOPED_TRACE(cases[k].what);
+        EXPECT_EQ(props[static_cast<qsizetype>(k)], cases[k].expected);
+    }
+    for (const PartText& t : docxTexts(document)) EXPECT_EQ(t.text, unicodeOf(u"sundara"));
 }
 
 TEST(DocxConversionTest, LegacyFontNamesAsWordProcessorsStoreThem) {
