@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ParagraphStretches.h"
+#include "PartParagraphs.h"
 #include "Windows1252.h"
 
 namespace {
@@ -383,43 +384,24 @@ PartResult convertDocxPart(const QByteArray& bytes, const DocxStyles& styles, co
     ParagraphStretches stretches(settings.conversion, settings.direction, partName, report);
     XmlPartWriter out(reader);
     bool changed = false;
-    // The tokens of the outermost paragraph being read: a part is held a paragraph at a time.
-    std::vector<XmlToken> paragraph;
-    int depth = 0;
-    XmlToken t;
-    while (reader.next(t)) {
-        if (t.isStart(n.p)) {
-            ++depth;
-        } else if (depth == 0) {
-            out.token(t);
-            continue;
-        } else if (t.isEnd(n.p)) {
-            --depth;
-        }
-        paragraph.push_back(std::move(t));
-        if (depth > 0) continue;
-        readParagraph(paragraph, styles, settings, n, stretches);
-        if (!stretches.unwritable().isEmpty()) {
-            result.error = stretches.unwritable();
-            return result;
-        }
-        if (stretches.empty()) {
-            for (const XmlToken& kept : paragraph) out.token(kept);
-        } else {
-            changed = true;
-            DocxRewriter(paragraph, n, styles, settings, stretches, out).write();
-        }
-        stretches.clear();
-        paragraph.clear();
-        if (progress && !progress(reader.bytesRead())) {
-            result.cancelled = true;
-            return result;
-        }
-    }
-    if (!reader.error().isEmpty()) {
-        result.error = QStringLiteral("%1: %2").arg(partName, reader.error());
-        return result;
-    }
-    if (changed) result.bytes = out.finish();
+    const ParagraphReading reading{
+        [&](const XmlToken& t) { return t.name == n.p; },
+        [&](const XmlToken& t) { out.token(t); },
+        [&](const std::vector<XmlToken>& paragraph) {
+            readParagraph(paragraph, styles, settings, n, stretches);
+            if (!stretches.unwritable().isEmpty()) {
+                result.error = stretches.unwritable();
+                return false;
+            }
+            if (stretches.empty()) {
+                for (const XmlToken& kept : paragraph) out.token(kept);
+            } else {
+                changed = true;
+                DocxRewriter(paragraph, n, styles, settings, stretches, out).write();
+            }
+            stretches.clear();
+            return true;
+        }};
+    if (readByParagraph(reader, reading, partName, progress, result) && changed) result.bytes = out.finish();
     return result;
 }

@@ -8,7 +8,6 @@
 #include "DocumentConversion.h"
 #include "PackageFixtures.h"
 #include "Windows1252.h"
-#include "ZipPackage.h"
 
 namespace {
 
@@ -34,13 +33,6 @@ QByteArray rawEntry(const QByteArray& zipBytes, const char* name) {
     zip_fclose(f);
     zip_close(zip);
     return out;
-}
-
-QByteArray entry(const QByteArray& zipBytes, const QString& name) {
-    ZipPackage p;
-    QString error;
-    if (!p.open(zipBytes, {}, &error)) return {};
-    return p.read(name, &error).value_or(QByteArray());
 }
 
 struct DocxFixture {
@@ -106,10 +98,10 @@ TEST(DocxConversionTest, LegacyRunsBecomeUnicodeAndTheRestStays) {
         {unicodeOf(u"jagannaatha"), odia},
         {unicodeOf(u"10 ta"), odia},
     };
-    const QByteArray document = entry(r.bytes, "word/document.xml");
+    const QByteArray document = packageEntry(r.bytes, "word/document.xml");
     EXPECT_EQ(docxTexts(document), expected) << document.toStdString();
-    EXPECT_EQ(docxTexts(entry(r.bytes, "word/header1.xml")), (std::vector<PartText>{{unicodeOf(u"ramesh"), odia}}));
-    EXPECT_EQ(docxTexts(entry(r.bytes, "word/footnotes.xml")), (std::vector<PartText>{{unicodeOf(u"kri"), odia}}));
+    EXPECT_EQ(docxTexts(packageEntry(r.bytes, "word/header1.xml")), (std::vector<PartText>{{unicodeOf(u"ramesh"), odia}}));
+    EXPECT_EQ(docxTexts(packageEntry(r.bytes, "word/footnotes.xml")), (std::vector<PartText>{{unicodeOf(u"kri"), odia}}));
     // Odia is a complex script to a word processor: its bold, italic and size follow the Latin ones.
     EXPECT_TRUE(document.contains("<w:b/><w:bCs/>"));
     EXPECT_TRUE(document.contains("<w:i/><w:iCs/><w:sz w:val=\"28\"/><w:szCs w:val=\"28\"/>"));
@@ -139,7 +131,7 @@ TEST(DocxConversionTest, TextBoxInsideAParagraph) {
     const DocumentConversionResult r =
         convertDocument(makeZip({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", document.toUtf8()}}), {});
     ASSERT_TRUE(r.ok) << r.error.toStdString();
-    const QByteArray out = entry(r.bytes, "word/document.xml");
+    const QByteArray out = packageEntry(r.bytes, "word/document.xml");
     const QString odia = QString::fromLatin1(kDefaultUnicodeFont);
     EXPECT_EQ(docxTexts(out), (std::vector<PartText>{{unicodeOf(u"sundara"), odia},
                                                      {unicodeOf(u"swaagata"), odia},
@@ -190,7 +182,7 @@ TEST(DocxConversionTest, UnicodeToLegacyAndBack) {
     reverse.direction = ConversionDirection::UnicodeToLegacy;
     const DocumentConversionResult back = convertDocument(there.bytes, reverse);
     ASSERT_TRUE(back.ok) << back.error.toStdString();
-    const std::vector<PartText> texts = docxTexts(entry(back.bytes, "word/document.xml"));
+    const std::vector<PartText> texts = docxTexts(packageEntry(back.bytes, "word/document.xml"));
     ASSERT_GE(texts.size(), 3u);
     EXPECT_EQ(texts[0], (PartText{legacyCodes(u"eThaare lekhantu"), "OR-TTSarala"}));
     EXPECT_EQ(texts[1], (PartText{" English & more ", "Arial"}));
@@ -203,7 +195,7 @@ TEST(DocxConversionTest, UnicodeToLegacyAndBack) {
     const QByteArray doc = makeZip({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", mixed.toUtf8()}});
     const DocumentConversionResult parted = convertDocument(doc, reverse);
     ASSERT_TRUE(parted.ok) << parted.error.toStdString();
-    EXPECT_EQ(docxTexts(entry(parted.bytes, "word/document.xml")),
+    EXPECT_EQ(docxTexts(packageEntry(parted.bytes, "word/document.xml")),
               (std::vector<PartText>{{legacyCodes(u"kaLa"), "OR-TTSarala"},
                                      {" and ", "Arial"},
                                      {legacyCodes(u"ghara"), "OR-TTSarala"}}));
@@ -227,7 +219,7 @@ TEST(DocxConversionTest, AWordJudgeChoosesTheFlappedLetterAndTheReportListsTheRe
     const DocumentConversionResult r =
         convertDocument(makeZip({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", doc.toUtf8()}}), options);
     ASSERT_TRUE(r.ok);
-    const std::vector<PartText> texts = docxTexts(entry(r.bytes, "word/document.xml"));
+    const std::vector<PartText> texts = docxTexts(packageEntry(r.bytes, "word/document.xml"));
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, unicodeOf(u"gu.Dika"));
     EXPECT_EQ(texts[1].text, unicodeOf(u"baxa"));  // neither reading known: the plain one, listed
@@ -260,7 +252,7 @@ TEST(DocxConversionTest, SymbolCharactersInTheLegacyFontAreConvertedAsText) {
     const DocumentConversionResult r =
         convertDocument(makeZip({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", doc.toUtf8()}}), {});
     ASSERT_TRUE(r.ok) << r.error.toStdString();
-    const QByteArray document = entry(r.bytes, "word/document.xml");
+    const QByteArray document = packageEntry(r.bytes, "word/document.xml");
     QString text;
     for (const PartText& t : docxTexts(document)) {
         EXPECT_EQ(t.font, "Lohit Odia") << document.toStdString();
@@ -330,7 +322,7 @@ TEST(DocxConversionTest, ConvertedRunsKeepTheLookTheirStylesGave) {
         makeZip({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", doc.toUtf8()}, {"word/styles.xml", styles.toUtf8()}}),
         {});
     ASSERT_TRUE(r.ok) << r.error.toStdString();
-    const QByteArray document = entry(r.bytes, "word/document.xml");
+    const QByteArray document = packageEntry(r.bytes, "word/document.xml");
     const QStringList props = runProperties(document);
     ASSERT_EQ(props.size(), static_cast<qsizetype>(std::size(cases))) << document.toStdString();
     for (std::size_t k = 0; k < std::size(cases); ++k) {

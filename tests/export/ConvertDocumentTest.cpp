@@ -13,7 +13,6 @@
 #include "PackageFixtures.h"
 #include "TestFiles.h"
 #include "WordSuggestionSource.h"
-#include "ZipPackage.h"
 
 namespace {
 
@@ -43,13 +42,6 @@ QByteArray odtOf(const char16_t* roman) {
         "</style:style></office:automatic-styles><office:body><office:text><text:p text:style-name=\"P1\">%1</text:p>"
         "</office:text></office:body></office:document-content>").arg(legacyXml(roman));
     return makeZip({{"mimetype", "application/vnd.oasis.opendocument.text", true}, {"content.xml", content.toUtf8()}});
-}
-
-QByteArray entry(const QByteArray& zipBytes, const QString& name) {
-    ZipPackage p;
-    QString error;
-    if (!p.open(zipBytes, {}, &error)) return {};
-    return p.read(name, &error).value_or(QByteArray());
 }
 
 class ConvertDocumentTest : public FirstDocumentFixture {
@@ -111,16 +103,16 @@ TEST_F(ConvertDocumentTest, ADocumentConvertedIntoACopyBesideIt) {
         const DocumentConversionResult expected = convertDocument(c.bytes, expectedOptions);
         ASSERT_TRUE(expected.ok);
         for (const QString& part : {QStringLiteral("word/document.xml"), QStringLiteral("content.xml")}) {
-            EXPECT_EQ(entry(copy, part), entry(expected.bytes, part)) << part.toStdString();
+            EXPECT_EQ(packageEntry(copy, part), packageEntry(expected.bytes, part)) << part.toStdString();
         }
         if (QString(c.document).endsWith(u".docx")) {
-            EXPECT_EQ(docxTexts(entry(copy, QStringLiteral("word/document.xml"))),
+            EXPECT_EQ(docxTexts(packageEntry(copy, QStringLiteral("word/document.xml"))),
                       (std::vector<PartText>{{unicodeOf(u"eThaare lekhantu"), font},
                                              {QStringLiteral(" (English)"), QString()},
                                              {unicodeOf(u"sundara"), font},
                                              {QStringLiteral(" (English)"), QString()}}));
         } else {
-            EXPECT_TRUE(entry(copy, QStringLiteral("content.xml")).contains(unicodeOf(u"swaagata").toUtf8()));
+            EXPECT_TRUE(packageEntry(copy, QStringLiteral("content.xml")).contains(unicodeOf(u"swaagata").toUtf8()));
         }
         ASSERT_EQ(ui.messages.size(), 1u);
         const QString& summary = ui.messages[0].text;
@@ -146,7 +138,7 @@ TEST_F(ConvertDocumentTest, TheWordListChoosesAndTheSummaryListsThePlacesToCheck
     ASSERT_EQ(ui.messages.size(), 1u);
     const QStringList shown = ui.messages[0].text.split(u'\n');
 
-    const std::vector<PartText> texts = docxTexts(entry(readBytes(path(QStringLiteral("flaps-unicode.docx"))),
+    const std::vector<PartText> texts = docxTexts(packageEntry(readBytes(path(QStringLiteral("flaps-unicode.docx"))),
                                                         QStringLiteral("word/document.xml")));
     ASSERT_EQ(texts.size(), 48u);
     EXPECT_EQ(texts[0].text, unicodeOf(u"gu.Dika"));
