@@ -92,17 +92,22 @@ private:
     void write(std::size_t from, std::size_t to) {
         for (std::size_t k = from; k <= to; ++k) {
             const XmlToken& t = tokens_[k];
-            if (t.isStart(n_.p)) {
-                paragraphStyles_.emplace_back();
+            if (t.type == QXmlStreamReader::StartElement) {
+                if (t.name == n_.p) {
+                    paragraphStyles_.emplace_back();
+                } else if (t.name == n_.pStyle && open_.size() >= 2 && open_.back() == n_.pPr &&
+                           open_[open_.size() - 2] == n_.p && !paragraphStyles_.empty()) {
+                    paragraphStyles_.back() = attributeValue(t.attributes, n_.val);
+                }
             } else if (t.isEnd(n_.p) && !paragraphStyles_.empty()) {
                 paragraphStyles_.pop_back();
-            } else if (t.isStart(n_.pStyle) && k > 0 && tokens_[k - 1].isStart(n_.pPr) && !paragraphStyles_.empty()) {
-                paragraphStyles_.back() = attributeValue(t.attributes, n_.val);
             }
             if (t.isStart(n_.r) && runChanged(k)) {
                 k = writeRun(k);
             } else {
                 out_.token(t);
+                if (t.type == QXmlStreamReader::StartElement) open_.push_back(t.name);
+                if (t.type == QXmlStreamReader::EndElement && !open_.empty()) open_.pop_back();
             }
         }
     }
@@ -286,6 +291,7 @@ private:
     const PartSettings& s_;
     const ParagraphStretches& results_;
     XmlPartWriter& out_;
+    std::vector<QString> open_;             // the elements open around the token written
     std::vector<QString> paragraphStyles_;  // of the open paragraphs
 };
 
@@ -321,7 +327,8 @@ void readParagraph(const std::vector<XmlToken>& tokens, const DocxStyles& styles
         if (t.name == n.p) {
             stretches.beginParagraph();
             paragraphStyles.emplace_back();
-        } else if (t.name == n.pStyle && parent == n.pPr && !paragraphStyles.empty()) {
+        } else if (t.name == n.pStyle && parent == n.pPr && grandparent == n.p && !paragraphStyles.empty()) {
+            // Not the style of a recorded change (w:pPrChange), which the paragraph no longer has.
             paragraphStyles.back() = attributeValue(t.attributes, n.val);
         } else if (t.name == n.r) {
             runs.emplace_back();

@@ -295,6 +295,7 @@ TEST(DocxConversionTest, ConvertedRunsKeepTheLookTheirStylesGave) {
     struct Case {
         const char* what;
         QString paragraphStyle, props, expected;
+        bool laidOut = false;  // the paragraph properties indented, with a recorded change of style
     };
     const QString fonts = QStringLiteral("<w:rFonts w:ascii=\"Lohit Odia\" w:hAnsi=\"Lohit Odia\" w:cs=\"Lohit Odia\"/>");
     const Case cases[] = {
@@ -308,14 +309,22 @@ TEST(DocxConversionTest, ConvertedRunsKeepTheLookTheirStylesGave) {
          "<w:b w:val=\"0\"/><w:color w:val=\"FF0000\"/><w:u w:val=\"single\"/>",
          "<w:rPr>" + fonts + "<w:b w:val=\"0\"/><w:bCs w:val=\"0\"/><w:color w:val=\"FF0000\"/><w:szCs w:val=\"32\"/>"
          "<w:u w:val=\"single\"/></w:rPr>"},
+        {"a paragraph style after white space, and not the one a recorded change replaced", "Title",
+         "<w:rStyle w:val=\"Slanted\"/>",
+         "<w:rPr><w:rStyle w:val=\"Slanted\"/>" + fonts + "<w:bCs/><w:iCs/><w:szCs w:val=\"32\"/></w:rPr>", true},
         {"the defaults' size, without a paragraph style", "", "<w:rFonts w:ascii=\"OR-TTSarala\" w:hAnsi=\"OR-TTSarala\"/>",
          "<w:rPr>" + fonts + "<w:szCs w:val=\"22\"/></w:rPr>"},
     };
     QString body;
     for (const Case& c : cases) {
-        body += "<w:p>" +
-                (c.paragraphStyle.isEmpty() ? QString() : "<w:pPr><w:pStyle w:val=\"" + c.paragraphStyle + "\"/></w:pPr>") +
-                plainRun(c.props) + "</w:p>";
+        QString pPr;
+        if (c.laidOut) {
+            pPr = "<w:pPr>\n  <w:pStyle w:val=\"" + c.paragraphStyle + "\"/>\n  <w:pPrChange w:id=\"1\" "
+                  "w:author=\"A\"><w:pPr><w:pStyle w:val=\"Old\"/></w:pPr></w:pPrChange>\n</w:pPr>";
+        } else if (!c.paragraphStyle.isEmpty()) {
+            pPr = "<w:pPr><w:pStyle w:val=\"" + c.paragraphStyle + "\"/></w:pPr>";
+        }
+        body += "<w:p>" + pPr + plainRun(c.props) + "</w:p>";
     }
     const QString doc = kHead.arg("document") + "<w:body>" + body + "</w:body></w:document>";
     const DocumentConversionResult r = convertDocument(
@@ -327,9 +336,9 @@ TEST(DocxConversionTest, ConvertedRunsKeepTheLookTheirStylesGave) {
     ASSERT_EQ(props.size(), static_cast<qsizetype>(std::size(cases))) << document.toStdString();
     for (std::size_t k = 0; k < std::size(cases); ++k) {
         SCOPED_TRACE(cases[k].what);
-        EXPECT_EQ(props[static_cast<qsizetype>(k)], cases[k].expected);
+        EXPECT_EQ(props[static_cast<qsizetype>(k)].toStdString(), cases[k].expected.toStdString());
     }
-    for (const PartText& t : docxTexts(document)) EXPECT_EQ(t.text, unicodeOf(u"sundara"));
+    for (const PartText& t : docxTexts(document)) EXPECT_EQ(t.text.toStdString(), unicodeOf(u"sundara").toStdString());
 }
 
 TEST(DocxConversionTest, LegacyFontNamesAsWordProcessorsStoreThem) {
