@@ -341,6 +341,26 @@ TEST(DocxConversionTest, ConvertedRunsKeepTheLookTheirStylesGave) {
     for (const PartText& t : docxTexts(document)) EXPECT_EQ(t.text.toStdString(), unicodeOf(u"sundara").toStdString());
 }
 
+// Where the entries that change come last (as content.xml does in the .odt files LibreOffice
+// writes), libzip may keep the archive's start as it stands and write only the rest.
+TEST(DocxConversionTest, APackageWhoseLastEntryAloneChanges) {
+    const QString doc = kHead.arg("document") + "<w:body><w:p>" + run(kLegacy, legacyXml(u"sundara")) +
+                        "</w:p></w:body></w:document>";
+    QByteArray image(20000, '\0');
+    for (int i = 0; i < image.size(); ++i) image[i] = static_cast<char>((i * 7919) % 251);
+    const QByteArray package = makeZip({{"[Content_Types].xml", "<Types/>"},
+                                        {"word/media/image1.png", image, true},
+                                        {"word/styles.xml", (kHead.arg("styles") + "</w:styles>").toUtf8()},
+                                        {"word/document.xml", doc.toUtf8()}});
+    const DocumentConversionResult r = convertDocument(package, {});
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(docxTexts(packageEntry(r.bytes, "word/document.xml")),
+              (std::vector<PartText>{{unicodeOf(u"sundara"), "Lohit Odia"}}));
+    for (const char* kept : {"[Content_Types].xml", "word/media/image1.png", "word/styles.xml"}) {
+        EXPECT_EQ(rawEntry(r.bytes, kept), rawEntry(package, kept)) << kept;
+    }
+}
+
 TEST(DocxConversionTest, LegacyFontNamesAsWordProcessorsStoreThem) {
     const LegacyFontNames defaults;
     for (const char* name : {"OR-TTSarala", "or-ttsarala", "OR-TTSarala Bold", "OR-TTSaralaBold", "OR-TTSarala1",
