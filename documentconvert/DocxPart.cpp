@@ -61,7 +61,7 @@ std::optional<QChar> symbolCode(const QXmlStreamAttributes& attributes, const Na
     const uint value = attributeValue(attributes, n.char_).toUInt(&ok, 16);
     if (!ok) return std::nullopt;
     if (value <= 0xFF) return QChar(tamberlo::cp1252ToChar(static_cast<unsigned char>(value)));
-    if (value >= 0xF000 && value <= 0xF0FF) return QChar(tamberlo::cp1252ToChar(static_cast<unsigned char>(value & 0xFF)));
+    if (value >= 0xF000 && value <= 0xF0FF) return QChar(symbolFontCode(static_cast<char16_t>(value)));
     if (value <= 0xFFFF && tamberlo::charToCp1252(static_cast<char16_t>(value)) >= 0) return QChar(static_cast<char16_t>(value));
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 
 #include "DocumentConversion.h"
 #include "PackageFixtures.h"
+#include "Windows1252.h"
 #include "ZipPackage.h"
 
 namespace {
@@ -171,6 +172,31 @@ TEST(OdtConversionTest, NewStylesDeclaredBeforeTheText) {
             EXPECT_EQ(undeclaredSpanStyles(xml), QString()) << c.what << " " << part << ": " << xml.toStdString();
         }
     }
+}
+
+// LibreOffice keeps the text of a font of the symbol character set as private-use characters,
+// code xx as F0xx: in the legacy font they are its codes.
+TEST(OdtConversionTest, SymbolFontCodesStoredAsPrivateUseCharacters) {
+    const QString codes = legacyCodes(u"eThaare lekhantu");
+    QString stored;
+    for (const QChar c : codes) {
+        const int code = tamberlo::charToCp1252(c.unicode());
+        ASSERT_GE(code, 0);
+        stored += c == u' ' ? c : QChar(static_cast<char16_t>(0xF000 + code));  // as LibreOffice stores them
+    }
+    const QString content =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content " + kNamespaces + ">" +
+        "<office:automatic-styles><style:style style:name=\"T1\" style:family=\"text\"><style:text-properties "
+        "fo:font-family=\"OR-TTSarala\"/></style:style></office:automatic-styles><office:body><office:text>"
+        "<text:p><text:span text:style-name=\"T1\">" + stored + "</text:span> and English \uF041</text:p>"
+        "</office:text></office:body></office:document-content>";
+    const DocumentConversionResult r = convertDocument(
+        makeZip({{"mimetype", "application/vnd.oasis.opendocument.text", true}, {"content.xml", content.toUtf8()}}), {});
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    const std::vector<PartText> texts = odtTexts(packageEntry(r.bytes, "content.xml"));
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text.toStdString(), unicodeOf(u"eThaare lekhantu").toStdString());
+    EXPECT_EQ(texts[1].text, QStringLiteral(" and English \uF041"));  // not the legacy font's: kept
 }
 
 TEST(OdtConversionTest, UnicodeBackToLegacy) {
