@@ -361,6 +361,34 @@ TEST(DocxConversionTest, APackageWhoseLastEntryAloneChanges) {
     }
 }
 
+// A change of run between a consonant and the vowel sign after it (or inside a conjunct) parts
+// no characters, but a word processor shapes each run apart: the syllable goes whole to the
+// run of its consonant.
+TEST(DocxConversionTest, ASyllableIsNotPartedWhereItsCharactersWouldBe) {
+    struct Case {
+        const char16_t* roman;
+        qsizetype cut;  // codes in the first run
+        const char16_t *first, *second;
+    };
+    const Case cases[] = {
+        {u"sundara", 1, u"su", u"ndara"},  // ସ | ୁ
+        {u"jagannaatha", 3, u"jagannaa", u"tha"},  // ନ | ୍ନା, inside the conjunct
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromStdU16String(c.roman).toStdString());
+        const QString codes = legacyCodes(c.roman);
+        const QString doc = kHead.arg("document") + "<w:body><w:p>" + run(kLegacy, xmlEscaped(codes.left(c.cut))) +
+                            run(kLegacy + "<w:u w:val=\"single\"/>", xmlEscaped(codes.mid(c.cut))) +
+                            "</w:p></w:body></w:document>";
+        const DocumentConversionResult r =
+            convertDocument(makeZip({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", doc.toUtf8()}}), {});
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        std::vector<std::string> texts;
+        for (const PartText& t : docxTexts(packageEntry(r.bytes, "word/document.xml"))) texts.push_back(t.text.toStdString());
+        EXPECT_EQ(texts, (std::vector<std::string>{unicodeOf(c.first).toStdString(), unicodeOf(c.second).toStdString()}));
+    }
+}
+
 TEST(DocxConversionTest, LegacyFontNamesAsWordProcessorsStoreThem) {
     const LegacyFontNames defaults;
     for (const char* name : {"OR-TTSarala", "or-ttsarala", "OR-TTSarala Bold", "OR-TTSaralaBold", "OR-TTSarala1",
