@@ -4,42 +4,23 @@
 # copied there by cat, the distance to what the machine can move. The machine's load is
 # printed with the figures. Usage: bench/convert-bench.sh BUILD_DIR [MEGABYTES]
 set -eu
+script=convert-bench.sh
+. "$(dirname "$0")/bench-common.sh"
 
 build=${1:?usage: convert-bench.sh BUILD_DIR [MEGABYTES]}
 megabytes=${2:-100}
 convert="$build/bin/tamberlo-convert"
 generate="$build/bin/generate_bench_text"
-for program in "$convert" "$generate" /usr/bin/time; do
-    [ -x "$program" ] || { echo "convert-bench.sh: $program is missing" >&2; exit 1; }
-done
-
-dir=$(mktemp -d "${TMPDIR:-/tmp}/tamberlo-bench-XXXXXX")
-trap 'rm -rf "$dir"' EXIT INT TERM
-input="$dir/roman.txt"
-"$generate" $((megabytes * 1024 * 1024)) > "$input"
-bytes=$(wc -c < "$input")
-
-# The best of three runs (seconds of wall time, and the peak resident set in KB of that run),
-# so that a busy moment of the machine counts less.
-best() {
-    best_seconds=
-    best_kb=
-    for run in 1 2 3; do
-        /usr/bin/time -f '%e %M' -o "$dir/time" "$@" < "$input" > /dev/null
-        read -r seconds kb < "$dir/time"
-        if [ -z "$best_seconds" ] || awk "BEGIN { exit !($seconds < $best_seconds) }"; then
-            best_seconds=$seconds
-            best_kb=$kb
-        fi
-    done
-}
-
-load() { cut -d' ' -f1-3 /proc/loadavg; }
+need_programs "$convert" "$generate" /usr/bin/time
+make_work_dir
+best_input="$dir/roman.txt"
+"$generate" $((megabytes * 1024 * 1024)) > "$best_input"
+bytes=$(wc -c < "$best_input")
 
 load_before=$(load)
-best cat
+best_of_three cat
 cat_seconds=$best_seconds
-best "$convert" -
+best_of_three "$convert" -
 awk -v bytes="$bytes" -v cs="$cat_seconds" -v s="$best_seconds" -v kb="$best_kb" \
     -v before="$load_before" -v after="$(load)" 'BEGIN {
     mb = bytes / 1048576

@@ -1,7 +1,5 @@
 #include "ConvertCommand.h"
 
-#include "LexiconJudge.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <functional>

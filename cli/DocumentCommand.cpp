@@ -1,7 +1,5 @@
 #include "DocumentCommand.h"
 
-#include "LexiconJudge.h"
-
 #include <QString>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +8,7 @@
 
 #include "AtomicOutputFile.h"
 #include "DocumentConversion.h"
+#include "WordCommands.h"
 
 namespace tamberlo::cli {
 

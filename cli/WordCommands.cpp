@@ -8,6 +8,7 @@
 #include "InputFile.h"
 #include "Lexicon.h"
 #include "LexiconFile.h"
+#include "LexiconJudge.h"
 #include "SpellCheck.h"
 #include "Suggester.h"
 #include "TextDecoding.h"
@@ -71,6 +72,11 @@ std::string lexiconPath(const Options& options) {
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
     return suggest::lexiconPathFor(ec ? std::string(".") : self.parent_path().string());
+}
+
+WordJudge lexiconJudge(const Options& options) {
+    std::string error;
+    return suggest::lexiconJudgeFromFile(lexiconPath(options), error);
 }
 
 int runWordCommand(const Options& options, std::string& out, const std::function<void()>& flush) {

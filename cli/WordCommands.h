@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "LegacyWordChoice.h"
 #include "Options.h"
 
 namespace tamberlo::cli {
@@ -16,5 +17,9 @@ int runWordCommand(const Options& options, std::string& out, const std::function
 
 // The lexicon's file: --lexicon, or the one installed beside the program.
 std::string lexiconPath(const Options& options);
+
+// The judge of legacy codes that stand for two letters over that lexicon; none, and the plain
+// reading of the codes, when it cannot be loaded.
+WordJudge lexiconJudge(const Options& options);
 
 }  // namespace tamberlo::cli

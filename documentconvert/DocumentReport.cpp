@@ -33,3 +33,9 @@ QByteArray DocumentReport::tsv() const {
     }
     return out.toUtf8();
 }
+
+QString unsureNote(const tamberlo::UnsureWord& word) {
+    if (!word.judged) return QStringLiteral("not checked against a word list");
+    if (word.wordReadings == 0) return QStringLiteral("no reading is a word");
+    return QStringLiteral("%1 readings are words").arg(word.wordReadings);
+}

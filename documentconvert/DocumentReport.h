@@ -6,6 +6,8 @@
 #include <QString>
 #include <vector>
 
+#include "LegacyWordChoice.h"
+
 struct ReportEntry {
     QString part;       // the package entry, e.g. word/document.xml
     int paragraph = 0;  // 1-based, in the order the part holds its paragraphs
@@ -27,3 +29,7 @@ struct DocumentReport {
     // One header line and one line per place, tab-separated, UTF-8.
     QByteArray tsv() const;
 };
+
+// Why a word whose codes read two ways is a place to check: "no reading is a word", "2 readings
+// are words" or "not checked against a word list".
+QString unsureNote(const tamberlo::UnsureWord& word);

@@ -1,9 +1,13 @@
 #include "DocxPart.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <vector>
 
 #include "ParagraphStretches.h"
+#include "PartParagraphs.h"
+#include "Windows1252.h"
 
 namespace {
 
@@ -15,7 +19,7 @@ struct Names {
     QString p = q("p"), pPr = q("pPr"), pStyle = q("pStyle"), r = q("r"), rPr = q("rPr"), rStyle = q("rStyle"),
             rFonts = q("rFonts"), t = q("t"), delText = q("delText"), val = q("val"), b = q("b"), bCs = q("bCs"),
             i = q("i"), iCs = q("iCs"), sz = q("sz"), szCs = q("szCs"), ascii = q("ascii"), hAnsi = q("hAnsi"),
-            cs = q("cs"), hint = q("hint");
+            cs = q("cs"), hint = q("hint"), sym = q("sym"), font = q("font"), char_ = q("char");
     // Content of a run that its text does not read across.
     bool breaks(const QString& name) const {
         static const char* const kBreaking[] = {"tab", "br", "cr", "sym", "drawing", "pict", "object",
@@ -27,7 +31,40 @@ struct Names {
         }
         return false;
     }
+    // An element's name without the WordprocessingML prefix; empty for another namespace's.
+    QStringView local(const QString& name) const {
+        if (w.isEmpty()) return name.contains(u':') ? QStringView() : QStringView(name);
+        return name.size() > w.size() && name.startsWith(w) && name[w.size()] == u':' ? QStringView(name).mid(w.size() + 1)
+                                                                                       : QStringView();
+    }
 };
+
+// Where a run property goes among the others, in the order the schema gives them; Word refuses
+// a document whose run properties are out of order. Properties it does not list come last.
+int propertyRank(QStringView local) {
+    static const char* const kOrder[] = {
+        "rStyle", "rFonts", "b",     "bCs",       "i",     "iCs",        "caps",  "smallCaps", "strike",
+        "dstrike", "outline", "shadow", "emboss", "imprint", "noProof", "snapToGrid", "vanish", "webHidden",
+        "color",  "spacing", "w",    "kern",      "position", "sz",       "szCs",  "highlight", "u",
+        "effect", "bdr",     "shd",   "fitText",   "vertAlign", "rtl",     "cs",    "em",        "lang",
+        "eastAsianLayout", "specVanish", "oMath"};
+    for (int k = 0; k < static_cast<int>(std::size(kOrder)); ++k) {
+        if (local == QLatin1String(kOrder[k])) return k;
+    }
+    return static_cast<int>(std::size(kOrder));
+}
+
+// The legacy code a symbol character (w:sym) stands for: Word stores a symbol font's code xx as
+// the private-use character F0xx, or as the code itself.
+std::optional<QChar> symbolCode(const QXmlStreamAttributes& attributes, const Names& n) {
+    bool ok = false;
+    const uint value = attributeValue(attributes, n.char_).toUInt(&ok, 16);
+    if (!ok) return std::nullopt;
+    if (value <= 0xFF) return QChar(tamberlo::cp1252ToChar(static_cast<unsigned char>(value)));
+    if (value >= 0xF000 && value <= 0xF0FF) return QChar(symbolFontCode(static_cast<char16_t>(value)));
+    if (value <= 0xFFFF && tamberlo::charToCp1252(static_cast<char16_t>(value)) >= 0) return QChar(static_cast<char16_t>(value));
+    return std::nullopt;
+}
 
 // The end of the element starting at `start` (the index of its end token).
 std::size_t elementEnd(const std::vector<XmlToken>& tokens, std::size_t start) {
@@ -42,9 +79,9 @@ std::size_t elementEnd(const std::vector<XmlToken>& tokens, std::size_t start) {
 // Writes one paragraph's tokens with its converted runs rewritten.
 class DocxRewriter {
 public:
-    DocxRewriter(const std::vector<XmlToken>& tokens, const Names& n, const PartSettings& s,
+    DocxRewriter(const std::vector<XmlToken>& tokens, const Names& n, const DocxStyles& styles, const PartSettings& s,
                  const ParagraphStretches& results, XmlPartWriter& out)
-        : tokens_(tokens), n_(n), s_(s), results_(results), out_(out) {}
+        : tokens_(tokens), n_(n), styles_(styles), s_(s), results_(results), out_(out) {}
 
     void write() {
         if (!tokens_.empty()) write(0, tokens_.size() - 1);
@@ -54,10 +91,23 @@ private:
     // Tokens [from, to], each run with converted text of its own rewritten.
     void write(std::size_t from, std::size_t to) {
         for (std::size_t k = from; k <= to; ++k) {
-            if (tokens_[k].isStart(n_.r) && runChanged(k)) {
+            const XmlToken& t = tokens_[k];
+            if (t.type == QXmlStreamReader::StartElement) {
+                if (t.name == n_.p) {
+                    paragraphStyles_.emplace_back();
+                } else if (t.name == n_.pStyle && open_.size() >= 2 && open_.back() == n_.pPr &&
+                           open_[open_.size() - 2] == n_.p && !paragraphStyles_.empty()) {
+                    paragraphStyles_.back() = attributeValue(t.attributes, n_.val);
+                }
+            } else if (t.isEnd(n_.p) && !paragraphStyles_.empty()) {
+                paragraphStyles_.pop_back();
+            }
+            if (t.isStart(n_.r) && runChanged(k)) {
                 k = writeRun(k);
             } else {
-                out_.token(tokens_[k]);
+                out_.token(t);
+                if (t.type == QXmlStreamReader::StartElement) open_.push_back(t.name);
+                if (t.type == QXmlStreamReader::EndElement && !open_.empty()) open_.pop_back();
             }
         }
     }
@@ -98,8 +148,11 @@ private:
                 rPrFrom = k;
                 rPrTo = childEnd;
             } else if (const std::vector<TextSegment>* segs = results_.result(k)) {
+                // A symbol character converted is text of the run.
+                const bool symbol = t.name == n_.sym;
                 for (const TextSegment& seg : *segs) {
-                    units.push_back({seg.converted, true, t.name, t.attributes,
+                    units.push_back({seg.converted, true, symbol ? n_.t : t.name,
+                                     symbol ? QXmlStreamAttributes() : t.attributes,
                                      QString::fromStdU16String(seg.text), 0, 0});
                 }
             } else {
@@ -119,11 +172,17 @@ private:
             if (u.text) previous = u.converted;
             else u.converted = previous.value_or(true);
         }
+        QString runStyle;
+        for (std::size_t k = rPrFrom + 1; rPrFrom && k < rPrTo; ++k) {
+            if (tokens_[k].isStart(n_.rStyle)) runStyle = attributeValue(tokens_[k].attributes, n_.val);
+        }
+        const DocxStyles::Look inherited =
+            styles_.look(runStyle, paragraphStyles_.empty() ? QString() : paragraphStyles_.back());
         std::size_t k = 0;
         while (k < units.size()) {
             const bool converted = units[k].converted;
             out_.start(tokens_[start].name, tokens_[start].attributes);
-            writeProperties(rPrFrom, rPrTo, converted);
+            writeProperties(rPrFrom, rPrTo, converted, inherited);
             for (; k < units.size() && units[k].converted == converted; ++k) {
                 const Unit& u = units[k];
                 if (u.text) {
@@ -144,79 +203,96 @@ private:
     }
 
     // The run's properties: as they were, or with the target font and, for Odia, the complex
-    // script's bold, italic and size taken from the Latin ones (the legacy codes are Latin to a
-    // word processor, Unicode Odia a complex script).
-    void writeProperties(std::size_t from, std::size_t to, bool converted) {
+    // script's bold, italic and size taken from the Latin ones, the run's own or those its
+    // styles give it (the legacy codes are Latin to a word processor, Unicode Odia a complex
+    // script). The reverse gives the Latin ones from the complex script's.
+    void writeProperties(std::size_t from, std::size_t to, bool converted, const DocxStyles::Look& inherited) {
         if (!converted) {
             if (from) for (std::size_t k = from; k <= to; ++k) out_.token(tokens_[k]);
             return;
         }
         const bool toUnicode = s_.direction == ConversionDirection::LegacyToUnicode;
-        QXmlStreamAttributes fonts;
-        bool fontsWritten = false;
-        auto writeFonts = [&] {
-            for (const QString& name : {n_.ascii, n_.hAnsi, n_.cs}) setAttribute(fonts, name, s_.targetFont);
-            for (const char* theme : {"asciiTheme", "hAnsiTheme", "cstheme"}) removeAttribute(fonts, n_.q(theme));
-            removeAttribute(fonts, n_.hint);
-            out_.start(n_.rFonts, fonts);
-            out_.end();
-            fontsWritten = true;
-        };
-        if (!from) {
-            out_.start(n_.rPr);
-            writeFonts();
-            out_.end();
-            return;
-        }
-        // Which of the Latin and complex-script pairs the run has.
+        // The run's own properties, by local name.
         std::map<QString, std::size_t> present;
-        for (std::size_t k = from + 1; k < to; ++k) {
-            if (tokens_[k].type == QXmlStreamReader::StartElement) present.emplace(tokens_[k].name, k);
-            if (tokens_[k].type == QXmlStreamReader::StartElement) k = elementEnd(tokens_, k);
+        for (std::size_t k = from + 1; from && k < to; ++k) {
+            if (tokens_[k].type != QXmlStreamReader::StartElement) continue;
+            const QStringView local = n_.local(tokens_[k].name);
+            if (!local.isEmpty()) present.emplace(local.toString(), k);
+            k = elementEnd(tokens_, k);
         }
-        out_.token(tokens_[from]);
-        for (std::size_t k = from + 1; k < to; ++k) {
+        // What is added, in the schema's order: the fonts, when the run names none, and the
+        // twins of bold, italic and size.
+        struct Added {
+            int rank;
+            QString name;
+            QXmlStreamAttributes attributes;
+        };
+        std::vector<Added> added;
+        if (!present.contains(QStringLiteral("rFonts"))) added.push_back({propertyRank(u"rFonts"), n_.rFonts, fontsFrom({})});
+        for (const auto& [latin, complex] : {std::pair{"b", "bCs"}, std::pair{"i", "iCs"}, std::pair{"sz", "szCs"}}) {
+            const QString have = QString::fromLatin1(toUnicode ? latin : complex);
+            const QString want = QString::fromLatin1(toUnicode ? complex : latin);
+            if (present.contains(want)) continue;
+            QXmlStreamAttributes attributes;
+            if (const auto own = present.find(have); own != present.end()) {
+                attributes = tokens_[own->second].attributes;
+            } else if (inherited.contains(want) || !inherited.contains(have)) {
+                continue;
+            } else if (const QString& v = inherited.at(have); !v.isEmpty()) {
+                attributes.append(n_.val, v);
+            }
+            added.push_back({propertyRank(want), n_.q(want.toLatin1().constData()), attributes});
+        }
+        std::sort(added.begin(), added.end(), [](const Added& a, const Added& b) { return a.rank < b.rank; });
+        auto next = added.begin();
+        auto addBefore = [&](int rank) {
+            for (; next != added.end() && next->rank < rank; ++next) {
+                out_.start(next->name, next->attributes);
+                out_.end();
+            }
+        };
+        if (from) {
+            out_.token(tokens_[from]);
+        } else {
+            out_.start(n_.rPr);
+        }
+        for (std::size_t k = from + 1; from && k < to; ++k) {
             const XmlToken& t = tokens_[k];
             if (t.type != QXmlStreamReader::StartElement) {
                 out_.token(t);
                 continue;
             }
             const std::size_t childEnd = elementEnd(tokens_, k);
+            const QStringView local = n_.local(t.name);
+            addBefore(local.isEmpty() ? propertyRank(u"") : propertyRank(local));
             if (t.name == n_.rFonts) {
-                fonts = t.attributes;
-                writeFonts();
-                k = childEnd;
-                continue;
+                out_.start(n_.rFonts, fontsFrom(t.attributes));
+                out_.end();
+            } else {
+                for (std::size_t j = k; j <= childEnd; ++j) out_.token(tokens_[j]);
             }
-            if (!fontsWritten && t.name != n_.rStyle) writeFonts();
-            auto mirror = [&](const QString& latin, const QString& complex) {
-                const QString& have = toUnicode ? latin : complex;
-                const QString& want = toUnicode ? complex : latin;
-                if (t.name == have && !present.contains(want)) {
-                    if (toUnicode) out_.token(t), out_.end();  // the Latin one first, as the schema orders them
-                    out_.start(want, t.attributes);
-                    out_.end();
-                    if (!toUnicode) out_.token(t), out_.end();
-                    return true;
-                }
-                return false;
-            };
-            if (mirror(n_.b, n_.bCs) || mirror(n_.i, n_.iCs) || mirror(n_.sz, n_.szCs)) {
-                k = childEnd;
-                continue;
-            }
-            for (std::size_t j = k; j <= childEnd; ++j) out_.token(tokens_[j]);
             k = childEnd;
         }
-        if (!fontsWritten) writeFonts();
-        out_.token(tokens_[to]);
+        addBefore(propertyRank(u"") + 1);
+        out_.end();
+    }
+
+    // The fonts of a converted run: the target font for Latin and complex script.
+    QXmlStreamAttributes fontsFrom(QXmlStreamAttributes fonts) const {
+        for (const QString& name : {n_.ascii, n_.hAnsi, n_.cs}) setAttribute(fonts, name, s_.targetFont);
+        for (const char* theme : {"asciiTheme", "hAnsiTheme", "cstheme"}) removeAttribute(fonts, n_.q(theme));
+        removeAttribute(fonts, n_.hint);
+        return fonts;
     }
 
     const std::vector<XmlToken>& tokens_;
     const Names& n_;
+    const DocxStyles& styles_;
     const PartSettings& s_;
     const ParagraphStretches& results_;
     XmlPartWriter& out_;
+    std::vector<QString> open_;             // the elements open around the token written
+    std::vector<QString> paragraphStyles_;  // of the open paragraphs
 };
 
 // Gives the runs of one outermost paragraph (with the paragraphs inside it) to `stretches`:
@@ -251,7 +327,8 @@ void readParagraph(const std::vector<XmlToken>& tokens, const DocxStyles& styles
         if (t.name == n.p) {
             stretches.beginParagraph();
             paragraphStyles.emplace_back();
-        } else if (t.name == n.pStyle && parent == n.pPr && !paragraphStyles.empty()) {
+        } else if (t.name == n.pStyle && parent == n.pPr && grandparent == n.p && !paragraphStyles.empty()) {
+            // Not the style of a recorded change (w:pPrChange), which the paragraph no longer has.
             paragraphStyles.back() = attributeValue(t.attributes, n.val);
         } else if (t.name == n.r) {
             runs.emplace_back();
@@ -279,6 +356,15 @@ void readParagraph(const std::vector<XmlToken>& tokens, const DocxStyles& styles
                 stretches.breakStretch();
             }
             if (t.name == n.delText) stretches.breakStretch();
+        } else if (t.name == n.sym && parent == n.r) {
+            // A symbol character in the legacy font is a code of the run's text.
+            const std::optional<QChar> code = symbolCode(t.attributes, n);
+            const bool legacy = settings.legacyFonts.matches(attributeValue(t.attributes, n.font));
+            if (code && legacy && settings.direction == ConversionDirection::LegacyToUnicode) {
+                stretches.text(k, QString(*code));
+            } else {
+                stretches.breakStretch();
+            }
         } else if (n.breaks(t.name)) {
             stretches.breakStretch();
         }
@@ -305,43 +391,24 @@ PartResult convertDocxPart(const QByteArray& bytes, const DocxStyles& styles, co
     ParagraphStretches stretches(settings.conversion, settings.direction, partName, report);
     XmlPartWriter out(reader);
     bool changed = false;
-    // The tokens of the outermost paragraph being read: a part is held a paragraph at a time.
-    std::vector<XmlToken> paragraph;
-    int depth = 0;
-    XmlToken t;
-    while (reader.next(t)) {
-        if (t.isStart(n.p)) {
-            ++depth;
-        } else if (depth == 0) {
-            out.token(t);
-            continue;
-        } else if (t.isEnd(n.p)) {
-            --depth;
-        }
-        paragraph.push_back(std::move(t));
-        if (depth > 0) continue;
-        readParagraph(paragraph, styles, settings, n, stretches);
-        if (!stretches.unwritable().isEmpty()) {
-            result.error = stretches.unwritable();
-            return result;
-        }
-        if (stretches.empty()) {
-            for (const XmlToken& kept : paragraph) out.token(kept);
-        } else {
-            changed = true;
-            DocxRewriter(paragraph, n, settings, stretches, out).write();
-        }
-        stretches.clear();
-        paragraph.clear();
-        if (progress && !progress(reader.bytesRead())) {
-            result.cancelled = true;
-            return result;
-        }
-    }
-    if (!reader.error().isEmpty()) {
-        result.error = QStringLiteral("%1: %2").arg(partName, reader.error());
-        return result;
-    }
-    if (changed) result.bytes = out.finish();
+    const ParagraphReading reading{
+        [&](const XmlToken& t) { return t.name == n.p; },
+        [&](const XmlToken& t) { out.token(t); },
+        [&](const std::vector<XmlToken>& paragraph) {
+            readParagraph(paragraph, styles, settings, n, stretches);
+            if (!stretches.unwritable().isEmpty()) {
+                result.error = stretches.unwritable();
+                return false;
+            }
+            if (stretches.empty()) {
+                for (const XmlToken& kept : paragraph) out.token(kept);
+            } else {
+                changed = true;
+                DocxRewriter(paragraph, n, styles, settings, stretches, out).write();
+            }
+            stretches.clear();
+            return true;
+        }};
+    if (readByParagraph(reader, reading, partName, progress, result) && changed) result.bytes = out.finish();
     return result;
 }

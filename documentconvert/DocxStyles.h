@@ -1,5 +1,6 @@
 // The fonts of a .docx's styles (word/styles.xml): what a run's font is when the run does not
-// name one, through its character style, its paragraph's style and the document's defaults.
+// name one, through its character style, its paragraph's style and the document's defaults; and
+// likewise the bold, italic and size a run gets from them.
 #pragma once
 
 #include <QString>
@@ -24,6 +25,13 @@ public:
     // default paragraph style's), then the defaults.
     Fonts resolve(const Fonts& direct, const QString& runStyle, const QString& paragraphStyle) const;
 
+    // The bold, italic and size properties (w:b, w:bCs, w:i, w:iCs, w:sz, w:szCs) a run gets from
+    // its styles and the defaults, each by its local name with its w:val (empty when it has none).
+    using Look = std::map<QString, QString>;
+    Look look(const QString& runStyle, const QString& paragraphStyle) const;
+    // Whether an element's local name is one of those properties.
+    static bool isLookProperty(QStringView local);
+
     // The fonts an w:rFonts element names.
     static void readFonts(const QXmlStreamAttributes& attributes, const QString& w, Fonts& fonts);
 
@@ -31,11 +39,14 @@ private:
     struct Style {
         QString basedOn;
         Fonts fonts;
+        Look look;
     };
     void fill(Fonts& fonts, const QString& styleId) const;
+    void fill(Look& look, const QString& styleId) const;
 
     std::map<QString, Style> styles_;
     Fonts defaults_;
+    Look defaultLook_;
     QString defaultParagraphStyle_;
 };
 

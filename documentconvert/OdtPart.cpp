@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ParagraphStretches.h"
+#include "PartParagraphs.h"
 
 namespace {
 
@@ -215,37 +216,21 @@ PartResult convertOdtPart(const QByteArray& bytes, const OdtStyles& styles, cons
     // own before the text where the part has none.
     std::optional<qsizetype> stylesAt;
     bool wrapStyles = false;
-    std::vector<XmlToken> paragraph;  // the outermost paragraph being read
-    int depth = 0;
-    XmlToken t;
-    while (reader.next(t)) {
-        const bool start = t.type == QXmlStreamReader::StartElement, end = t.type == QXmlStreamReader::EndElement;
-        const bool isParagraph = (start || end) && conversion.isParagraph(t);
-        if (depth == 0 && !(isParagraph && start)) {
+    const ParagraphReading reading{
+        [&](const XmlToken& t) { return conversion.isParagraph(t); },
+        [&](const XmlToken& t) {
             if (!stylesAt && (t.isEnd(autoStyles) || t.isStart(body) || t.isStart(masterStyles))) {
                 wrapStyles = !t.isEnd(autoStyles);
                 stylesAt = out.position();
             }
             out.token(t);
-            continue;
-        }
-        if (isParagraph) depth += start ? 1 : -1;
-        paragraph.push_back(std::move(t));
-        if (depth > 0) continue;
-        if (!conversion.paragraph(paragraph)) {
+        },
+        [&](const std::vector<XmlToken>& paragraph) {
+            if (conversion.paragraph(paragraph)) return true;
             result.error = stretches.unwritable();
-            return result;
-        }
-        paragraph.clear();
-        if (progress && !progress(reader.bytesRead())) {
-            result.cancelled = true;
-            return result;
-        }
-    }
-    if (!reader.error().isEmpty()) {
-        result.error = QStringLiteral("%1: %2").arg(partName, reader.error());
-        return result;
-    }
+            return false;
+        }};
+    if (!readByParagraph(reader, reading, partName, progress, result)) return result;
     if (!conversion.changed()) return result;
     if (stylesAt) {
         QByteArray declarations = conversion.styleElements();

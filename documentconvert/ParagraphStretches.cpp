@@ -12,6 +12,10 @@ QString hexCodes(std::u16string_view codes) {
     return out;
 }
 
+char16_t symbolFontCode(char16_t c) {
+    return c >= 0xF000 && c <= 0xF0FF ? tamberlo::cp1252ToChar(static_cast<unsigned char>(c & 0xFF)) : c;
+}
+
 ParagraphStretches::ParagraphStretches(const StretchConversion& conversion, ConversionDirection direction,
                                        QString partName, DocumentReport& report)
     : conversion_(conversion), direction_(direction), partName_(std::move(partName)), report_(report) {}
@@ -35,7 +39,11 @@ void ParagraphStretches::text(std::size_t token, const QString& text) {
     if (p.broken) p.stretches.emplace_back();
     p.broken = false;
     p.stretches.back().tokens.push_back(token);
-    p.stretches.back().texts.push_back(text.toStdU16String());
+    std::u16string codes = text.toStdU16String();
+    if (direction_ == ConversionDirection::LegacyToUnicode) {
+        for (char16_t& c : codes) c = symbolFontCode(c);
+    }
+    p.stretches.back().texts.push_back(std::move(codes));
 }
 
 void ParagraphStretches::breakStretch() {
@@ -63,12 +71,9 @@ void ParagraphStretches::convert(const Paragraph& p, const Stretch& s) {
     std::u16string joined;
     for (const std::u16string& t : s.texts) joined += t;
     for (const tamberlo::UnsureWord& u : outcome.unsure) {
-        const QString note = !u.judged             ? QStringLiteral("not checked against a word list")
-                             : u.wordReadings == 0 ? QStringLiteral("no reading is a word")
-                                                   : QStringLiteral("%1 readings are words").arg(u.wordReadings);
         report_.entries.push_back({partName_, p.number, QStringLiteral("ambiguous"),
                                    hexCodes(std::u16string_view(joined).substr(u.offset, u.length)),
-                                   QString::fromStdU16String(u.chosen), note});
+                                   QString::fromStdU16String(u.chosen), unsureNote(u)});
     }
     for (const StretchOutcome::Place& m : outcome.malformed) {
         const bool legacy = direction_ == ConversionDirection::LegacyToUnicode;

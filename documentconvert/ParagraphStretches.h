@@ -53,5 +53,10 @@ private:
     QString unwritable_;
 };
 
+// A symbol font's code as word processors store it, the private-use character F0xx (Word's
+// w:sym, LibreOffice's text in a font of the symbol character set), read as the legacy code xx
+// (its Windows-1252 character); any other character as it is.
+char16_t symbolFontCode(char16_t c);
+
 // The legacy codes of a text as space-separated hex ("4E CA 6C").
 QString hexCodes(std::u16string_view codes);

@@ -216,7 +216,11 @@ void StretchConversion::convertRange(std::u16string_view text, Range range,
         while (w1 < n && !isSpace(sub[w1])) ++w1;
     };
     auto partsCleanly = [&](std::size_t at, std::size_t w0, std::size_t w1, const std::u16string& word) {
-        return read(w0, at) + read(at, w1) == word;
+        const std::u16string before = read(w0, at), after = read(at, w1);
+        // Nor may it part a syllable, even where the characters stay the same: a word processor
+        // shapes each run apart, and a sign opening a run stands alone on a dotted circle.
+        if (!before.empty() && !after.empty() && (isSign(after.front()) || before.back() == kVirama)) return false;
+        return before + after == word;
     };
     std::set<std::size_t> cuts{0, n};
     for (std::size_t b : bounds) {

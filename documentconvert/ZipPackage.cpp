@@ -3,6 +3,8 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 struct ZipPackage::Archive {
     zip_t* zip = nullptr;
@@ -17,12 +19,27 @@ QString zipErrorText(zip_error_t* error) { return QString::fromUtf8(zip_error_st
 
 QString damaged(const QString& why) { return QStringLiteral("the package is damaged or truncated (%1)").arg(why); }
 
-// Opens a libzip archive on a copy-free source over `bytes`.
+// Opens a libzip archive on a source over `bytes`: copy-free to read; to be written, a copy that
+// libzip owns. Writing back into a buffer source, libzip keeps an unchanged start of the archive
+// by sharing that buffer's memory with the new one, and later frees it (libzip 1.7 crashes on
+// memory it was only lent).
 zip_t* openArchive(const QByteArray& bytes, int flags, zip_source_t** sourceOut, QString* error) {
     zip_error_t zerr;
     zip_error_init(&zerr);
-    zip_source_t* source = zip_source_buffer_create(bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0, &zerr);
+    const bool writing = (flags & ZIP_RDONLY) == 0;
+    const void* data = bytes.constData();
+    if (writing) {
+        void* copy = std::malloc(static_cast<std::size_t>(std::max<qsizetype>(bytes.size(), 1)));
+        if (!copy) {
+            *error = QStringLiteral("out of memory");
+            return nullptr;
+        }
+        std::memcpy(copy, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        data = copy;
+    }
+    zip_source_t* source = zip_source_buffer_create(data, static_cast<zip_uint64_t>(bytes.size()), writing ? 1 : 0, &zerr);
     if (!source) {
+        if (writing) std::free(const_cast<void*>(data));
         *error = damaged(zipErrorText(&zerr));
         zip_error_fini(&zerr);
         return nullptr;

@@ -4,11 +4,12 @@
 
 #include "Lexicon.h"
 #include "LexiconFile.h"
+#include "LexiconJudge.h"
 #include "clsOriya.h"
 
 struct WordSuggestionSource::Loaded {
     tamberlo::clsOriya engine;
-    std::unique_ptr<tamberlo::suggest::Lexicon> lexicon;
+    std::shared_ptr<const tamberlo::suggest::Lexicon> lexicon;
     std::string error;
     std::optional<std::string> userText;
     QString userError;
@@ -76,6 +77,13 @@ void WordSuggestionSource::remember(std::u16string_view odia) {
         report_(QStringLiteral("Your own words cannot be kept: %1.").arg(error));
     }
     userWords_ = std::move(list);
+}
+
+tamberlo::WordJudge WordSuggestionSource::legacyCodeJudge() {
+    if (!settled_ && loading_.valid()) loading_.wait();
+    settle();
+    if (!judge_ && loaded_) judge_ = tamberlo::suggest::lexiconJudge(loaded_->lexicon);
+    return judge_;
 }
 
 bool WordSuggestionSource::ready() {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "LegacyWordChoice.h"
 #include "Suggester.h"
 #include "UserWords.h"
 
@@ -43,6 +44,10 @@ public:
     QString error();
     // Whether loading has ended, well or not.
     bool ready();
+    // The judge of legacy codes that stand for two letters (ଡ଼ or କ୍ଷ, ଢ଼ or ଣ and a vowel) over
+    // the lexicon, as tamberlo-convert judges them; it waits for the lexicon to load. None when
+    // the lexicon could not be loaded. The judge may be used on another thread.
+    tamberlo::WordJudge legacyCodeJudge();
 
     // Receives, once each, what keeps the suggestions from working (a missing or damaged
     // lexicon) or the user's words from being kept, as a message for the user.
@@ -66,6 +71,7 @@ private:
     bool writeReported_ = false;
     tamberlo::suggest::UserWords userWords_;
     std::unique_ptr<tamberlo::suggest::Suggester> suggester_;
+    tamberlo::WordJudge judge_;
 };
 
 // The lexicon beside the running program (../share/tamberlo, in the build tree and installed).

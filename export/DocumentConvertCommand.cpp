@@ -10,6 +10,7 @@
 
 #include "AtomicFileWrite.h"
 #include "DocumentConversion.h"
+#include "OdiaImport.h"
 #include "RegularFile.h"
 #include "UiServices.h"
 
@@ -17,8 +18,6 @@ namespace {
 
 // A package larger than this is not read; its parts unpacked are capped by the conversion.
 constexpr qint64 kDocumentSizeLimit = qint64{256} << 20;
-// The places to check listed in the closing message; the rest are counted.
-constexpr int kPlacesShown = 20;
 
 void tell(UiServices& ui, QWidget* owner, const QString& text) {
     ui.messageBox(owner, text, kAppTitle, UiServices::Buttons::Ok, UiServices::Icon::Warning);
@@ -87,18 +86,15 @@ WorkerRun convertOnWorker(UiServices& ui, QWidget* owner, const QString& label, 
 // The counts, then the places to check, at most kPlacesShown of them.
 QString summaryText(const DocumentReport& report) {
     QStringList lines = report.summary().split(u'\n', Qt::SkipEmptyParts);
-    const qsizetype places = lines.size() - 1;
-    if (places > kPlacesShown) {
-        lines = lines.mid(0, 1 + kPlacesShown);
-        lines << QStringLiteral("... and %1 more places to check.").arg(places - kPlacesShown);
-    }
-    return lines.join(u'\n');
+    const QString counts = lines.takeFirst();
+    return (QStringList{counts} + shownPlaces(lines)).join(u'\n');
 }
 
 }  // namespace
 
 bool ConvertLegacyDocument(UiServices& ui, QWidget* dialogOwner, const QString& unicodeFont,
-                           const std::function<bool(const QString&)>& isOpenDocument) {
+                           const std::function<bool(const QString&)>& isOpenDocument,
+                           const std::function<tamberlo::WordJudge()>& judge) {
     const std::optional<QString> document = ui.openDocumentFileName(dialogOwner);
     if (!document) return false;
     const FileStamp documentStamp = currentStamp(*document);
@@ -133,6 +129,7 @@ bool ConvertLegacyDocument(UiServices& ui, QWidget* dialogOwner, const QString& 
     DocumentConversionOptions options;
     options.direction = ConversionDirection::LegacyToUnicode;
     options.unicodeFont = unicodeFont;
+    if (judge) options.judge = judge();
     const WorkerRun run =
         convertOnWorker(ui, dialogOwner, QStringLiteral("Converting %1 to Unicode Odia...").arg(name), read.bytes, options);
     if (run.cancelled) return false;

@@ -1,6 +1,7 @@
 // The commands that take a document's Odia out and bring existing Odia in: File > Export Odia,
 // File > Print, File > Import Odia Text, File > Convert Legacy Document and Edit > Paste Odia as Roman.
 #include <QAction>
+#include <QFileInfo>
 
 #include "DocumentConvertCommand.h"
 #include "DocumentRegistry.h"
@@ -19,7 +20,7 @@ void frmMDI::wireOdiaCommands(frmNotePad* doc) {
     connect(doc->mnuFileImport, &QAction::triggered, this, &frmMDI::ImportOdiaText);
     connect(doc->mnuFileConvertDocument, &QAction::triggered, this, &frmMDI::ConvertLegacyDocumentFile);
     // Like Paste, on the active document.
-    connect(doc->mnuEditPasteRoman, &QAction::triggered, this, [this] { PasteOdiaAsRoman(activeDocument()); });
+    connect(doc->mnuEditPasteRoman, &QAction::triggered, this, [this] { PasteOdiaAsRoman(activeDocument(), words_.legacyCodeJudge()); });
 }
 
 void frmMDI::ImportOdiaText() {
@@ -41,13 +42,20 @@ void frmMDI::ImportOdiaText() {
     frmNotePad* doc = activeDocument();
     if (!doc || doc == before) return;  // no new window: no other document is touched
     ui_.setBusy(true);
-    doc->Text1->setText(romanFromOdiaFile(doc->Converter(), bytes));
+    // Codes that stand for two letters are read as the word list says, as tamberlo-convert reads them.
+    QStringList placesToCheck;
+    doc->Text1->setText(romanFromOdiaFile(doc->Converter(), bytes, words_.legacyCodeJudge(), &placesToCheck));
     ui_.setBusy(false);
     // Never written anywhere: closing it asks to save.
     doc->MarkModified();
+    if (!placesToCheck.isEmpty()) {
+        ui_.messageBox(this, importedPlacesMessage(QFileInfo(*path).fileName(), placesToCheck), kAppTitle,
+                       UiServices::Buttons::Ok, UiServices::Icon::None);
+    }
 }
 
 void frmMDI::ConvertLegacyDocumentFile() {
-    ConvertLegacyDocument(ui_, this, state_.OdiaFont,
-                          [this](const QString& path) { return files_.windowOfFile(path) != nullptr; });
+    ConvertLegacyDocument(
+        ui_, this, state_.OdiaFont, [this](const QString& path) { return files_.windowOfFile(path) != nullptr; },
+        [this] { return words_.legacyCodeJudge(); });
 }

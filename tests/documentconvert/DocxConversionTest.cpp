@@ -2,9 +2,12 @@
 
 #include <zip.h>
 
+#include <QRegularExpression>
+#include <iterator>
+
 #include "DocumentConversion.h"
 #include "PackageFixtures.h"
-#include "ZipPackage.h"
+#include "Windows1252.h"
 
 namespace {
 
@@ -30,13 +33,6 @@ QByteArray rawEntry(const QByteArray& zipBytes, const char* name) {
     zip_fclose(f);
     zip_close(zip);
     return out;
-}
-
-QByteArray entry(const QByteArray& zipBytes, const QString& name) {
-    ZipPackage p;
-    QString error;
-    if (!p.open(zipBytes, {}, &error)) return {};
-    return p.read(name, &error).value_or(QByteArray());
 }
 
 struct DocxFixture {
@@ -102,10 +98,10 @@ TEST(DocxConversionTest, LegacyRunsBecomeUnicodeAndTheRestStays) {
         {unicodeOf(u"jagannaatha"), odia},
         {unicodeOf(u"10 ta"), odia},
     };
-    const QByteArray document = entry(r.bytes, "word/document.xml");
+    const QByteArray document = packageEntry(r.bytes, "word/document.xml");
     EXPECT_EQ(docxTexts(document), expected) << document.toStdString();
-    EXPECT_EQ(docxTexts(entry(r.bytes, "word/header1.xml")), (std::vector<PartText>{{unicodeOf(u"ramesh"), odia}}));
-    EXPECT_EQ(docxTexts(entry(r.bytes, "word/footnotes.xml")), (std::vector<PartText>{{unicodeOf(u"kri"), odia}}));
+    EXPECT_EQ(docxTexts(packageEntry(r.bytes, "word/header1.xml")), (std::vector<PartText>{{unicodeOf(u"ramesh"), odia}}));
+    EXPECT_EQ(docxTexts(packageEntry(r.bytes, "word/footnotes.xml")), (std::vector<PartText>{{unicodeOf(u"kri"), odia}}));
     // Odia is a complex script to a word processor: its bold, italic and size follow the Latin ones.
     EXPECT_TRUE(document.contains("<w:b/><w:bCs/>"));
     EXPECT_TRUE(document.contains("<w:i/><w:iCs/><w:sz w:val=\"28\"/><w:szCs w:val=\"28\"/>"));
@@ -135,7 +131,7 @@ TEST(DocxConversionTest, TextBoxInsideAParagraph) {
     const DocumentConversionResult r =
         convertDocument(makeZip({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", document.toUtf8()}}), {});
     ASSERT_TRUE(r.ok) << r.error.toStdString();
-    const QByteArray out = entry(r.bytes, "word/document.xml");
+    const QByteArray out = packageEntry(r.bytes, "word/document.xml");
     const QString odia = QString::fromLatin1(kDefaultUnicodeFont);
     EXPECT_EQ(docxTexts(out), (std::vector<PartText>{{unicodeOf(u"sundara"), odia},
                                                      {unicodeOf(u"swaagata"), odia},
@@ -186,7 +182,7 @@ TEST(DocxConversionTest, UnicodeToLegacyAndBack) {
     reverse.direction = ConversionDirection::UnicodeToLegacy;
     const DocumentConversionResult back = convertDocument(there.bytes, reverse);
     ASSERT_TRUE(back.ok) << back.error.toStdString();
-    const std::vector<PartText> texts = docxTexts(entry(back.bytes, "word/document.xml"));
+    const std::vector<PartText> texts = docxTexts(packageEntry(back.bytes, "word/document.xml"));
     ASSERT_GE(texts.size(), 3u);
     EXPECT_EQ(texts[0], (PartText{legacyCodes(u"eThaare lekhantu"), "OR-TTSarala"}));
     EXPECT_EQ(texts[1], (PartText{" English & more ", "Arial"}));
@@ -199,7 +195,7 @@ TEST(DocxConversionTest, UnicodeToLegacyAndBack) {
     const QByteArray doc = makeZip({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", mixed.toUtf8()}});
     const DocumentConversionResult parted = convertDocument(doc, reverse);
     ASSERT_TRUE(parted.ok) << parted.error.toStdString();
-    EXPECT_EQ(docxTexts(entry(parted.bytes, "word/document.xml")),
+    EXPECT_EQ(docxTexts(packageEntry(parted.bytes, "word/document.xml")),
               (std::vector<PartText>{{legacyCodes(u"kaLa"), "OR-TTSarala"},
                                      {" and ", "Arial"},
                                      {legacyCodes(u"ghara"), "OR-TTSarala"}}));
@@ -223,7 +219,7 @@ TEST(DocxConversionTest, AWordJudgeChoosesTheFlappedLetterAndTheReportListsTheRe
     const DocumentConversionResult r =
         convertDocument(makeZip({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", doc.toUtf8()}}), options);
     ASSERT_TRUE(r.ok);
-    const std::vector<PartText> texts = docxTexts(entry(r.bytes, "word/document.xml"));
+    const std::vector<PartText> texts = docxTexts(packageEntry(r.bytes, "word/document.xml"));
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, unicodeOf(u"gu.Dika"));
     EXPECT_EQ(texts[1].text, unicodeOf(u"baxa"));  // neither reading known: the plain one, listed
@@ -235,6 +231,162 @@ TEST(DocxConversionTest, AWordJudgeChoosesTheFlappedLetterAndTheReportListsTheRe
     const QByteArray tsv = r.report.tsv();
     EXPECT_TRUE(tsv.startsWith("part\tparagraph\tkind\tcodes\treading\tnote\n"));
     EXPECT_TRUE(tsv.contains("word/document.xml\t2\tambiguous\t")) << tsv.toStdString();
+}
+
+// Word keeps a character inserted from a symbol font as w:sym: code xx of the font as the
+// private-use character F0xx (or as xx). In the legacy font it is a code of the run's text.
+TEST(DocxConversionTest, SymbolCharactersInTheLegacyFontAreConvertedAsText) {
+    const QString codes = legacyCodes(u"sundara");
+    ASSERT_GE(codes.size(), 3);
+    QString symbols;
+    for (qsizetype k = 1; k < codes.size(); ++k) {
+        const int code = tamberlo::charToCp1252(codes[k].unicode());
+        ASSERT_GE(code, 0);
+        const int stored = k % 2 ? 0xF000 + code : code;  // both ways Word stores them
+        symbols += QStringLiteral("<w:sym w:font=\"OR-TTSarala\" w:char=\"%1\"/>")
+                       .arg(QString::number(stored, 16).toUpper().rightJustified(4, u'0'));
+    }
+    const QString doc = kHead.arg("document") + "<w:body><w:p>" + run(kLegacy, xmlEscaped(codes.left(1))) +
+                        "<w:r><w:rPr><w:b/></w:rPr>" + symbols + "</w:r>" +
+                        "<w:r><w:sym w:font=\"Symbol\" w:char=\"F0B7\"/></w:r></w:p></w:body></w:document>";
+    const DocumentConversionResult r =
+        convertDocument(makeZip({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", doc.toUtf8()}}), {});
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    const QByteArray document = packageEntry(r.bytes, "word/document.xml");
+    QString text;
+    for (const PartText& t : docxTexts(document)) {
+        EXPECT_EQ(t.font, "Lohit Odia") << document.toStdString();
+        text += t.text;
+    }
+    EXPECT_EQ(text, unicodeOf(u"sundara")) << document.toStdString();
+    EXPECT_FALSE(document.contains("OR-TTSarala")) << document.toStdString();
+    // Another font's symbol stays as it was.
+    EXPECT_TRUE(document.contains("<w:r><w:sym w:font=\"Symbol\" w:char=\"F0B7\"/></w:r>")) << document.toStdString();
+    EXPECT_TRUE(r.report.entries.empty());
+}
+
+// The run properties of each run of a part, as written.
+QStringList runProperties(const QByteArray& xml) {
+    QStringList out;
+    const QString text = QString::fromUtf8(xml);
+    static const QRegularExpression rPr(QStringLiteral("<w:r>(<w:rPr>.*?</w:rPr>|<w:rPr/>)?"));
+    for (auto it = rPr.globalMatch(text); it.hasNext();) out << it.next().captured(1);
+    return out;
+}
+
+// Bold, italic and size apply to Latin text and to a complex script (Odia) by separate
+// properties: a converted run gets the complex script's twin of each the Latin text had, from
+// its own properties or from its styles, written where the schema orders it.
+TEST(DocxConversionTest, ConvertedRunsKeepTheLookTheirStylesGave) {
+    const QString styles =
+        kHead.arg("styles") +
+        "<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val=\"22\"/></w:rPr></w:rPrDefault></w:docDefaults>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Base\"><w:rPr><w:b/><w:sz w:val=\"32\"/></w:rPr></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Title\"><w:basedOn w:val=\"Base\"/>"
+        "<w:rPr><w:rFonts w:ascii=\"OR-TTSarala\" w:hAnsi=\"OR-TTSarala\"/></w:rPr></w:style>"
+        "<w:style w:type=\"character\" w:styleId=\"Slanted\"><w:rPr><w:i/></w:rPr></w:style>"
+        "<w:style w:type=\"character\" w:styleId=\"Both\"><w:rPr><w:i/><w:iCs w:val=\"0\"/></w:rPr></w:style>"
+        "<w:style w:type=\"table\" w:styleId=\"Grid\"><w:tblStylePr w:type=\"firstRow\"><w:rPr><w:i/></w:rPr>"
+        "</w:tblStylePr></w:style></w:styles>";
+    const QString word = legacyXml(u"sundara");
+    auto plainRun = [&](const QString& props) {
+        return QStringLiteral("<w:r>%1<w:t>%2</w:t></w:r>").arg(props.isEmpty() ? QString() : "<w:rPr>" + props + "</w:rPr>", word);
+    };
+    struct Case {
+        const char* what;
+        QString paragraphStyle, props, expected;
+        bool laidOut = false;  // the paragraph properties indented, with a recorded change of style
+    };
+    const QString fonts = QStringLiteral("<w:rFonts w:ascii=\"Lohit Odia\" w:hAnsi=\"Lohit Odia\" w:cs=\"Lohit Odia\"/>");
+    const Case cases[] = {
+        {"the paragraph style's bold and size, through the style it is based on", "Title", "",
+         "<w:rPr>" + fonts + "<w:bCs/><w:szCs w:val=\"32\"/></w:rPr>"},
+        {"and a character style's italic", "Title", "<w:rStyle w:val=\"Slanted\"/>",
+         "<w:rPr><w:rStyle w:val=\"Slanted\"/>" + fonts + "<w:bCs/><w:iCs/><w:szCs w:val=\"32\"/></w:rPr>"},
+        {"a style that sets the complex script's own keeps it", "Title", "<w:rStyle w:val=\"Both\"/>",
+         "<w:rPr><w:rStyle w:val=\"Both\"/>" + fonts + "<w:bCs/><w:szCs w:val=\"32\"/></w:rPr>"},
+        {"the run's own properties before its styles', in the schema's order", "Title",
+         "<w:b w:val=\"0\"/><w:color w:val=\"FF0000\"/><w:u w:val=\"single\"/>",
+         "<w:rPr>" + fonts + "<w:b w:val=\"0\"/><w:bCs w:val=\"0\"/><w:color w:val=\"FF0000\"/><w:szCs w:val=\"32\"/>"
+         "<w:u w:val=\"single\"/></w:rPr>"},
+        {"a paragraph style after white space, and not the one a recorded change replaced", "Title",
+         "<w:rStyle w:val=\"Slanted\"/>",
+         "<w:rPr><w:rStyle w:val=\"Slanted\"/>" + fonts + "<w:bCs/><w:iCs/><w:szCs w:val=\"32\"/></w:rPr>", true},
+        {"the defaults' size, without a paragraph style", "", "<w:rFonts w:ascii=\"OR-TTSarala\" w:hAnsi=\"OR-TTSarala\"/>",
+         "<w:rPr>" + fonts + "<w:szCs w:val=\"22\"/></w:rPr>"},
+    };
+    QString body;
+    for (const Case& c : cases) {
+        QString pPr;
+        if (c.laidOut) {
+            pPr = "<w:pPr>\n  <w:pStyle w:val=\"" + c.paragraphStyle + "\"/>\n  <w:pPrChange w:id=\"1\" "
+                  "w:author=\"A\"><w:pPr><w:pStyle w:val=\"Old\"/></w:pPr></w:pPrChange>\n</w:pPr>";
+        } else if (!c.paragraphStyle.isEmpty()) {
+            pPr = "<w:pPr><w:pStyle w:val=\"" + c.paragraphStyle + "\"/></w:pPr>";
+        }
+        body += "<w:p>" + pPr + plainRun(c.props) + "</w:p>";
+    }
+    const QString doc = kHead.arg("document") + "<w:body>" + body + "</w:body></w:document>";
+    const DocumentConversionResult r = convertDocument(
+        makeZip({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", doc.toUtf8()}, {"word/styles.xml", styles.toUtf8()}}),
+        {});
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    const QByteArray document = packageEntry(r.bytes, "word/document.xml");
+    const QStringList props = runProperties(document);
+    ASSERT_EQ(props.size(), static_cast<qsizetype>(std::size(cases))) << document.toStdString();
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        SCOPED_TRACE(cases[k].what);
+        EXPECT_EQ(props[static_cast<qsizetype>(k)].toStdString(), cases[k].expected.toStdString());
+    }
+    for (const PartText& t : docxTexts(document)) EXPECT_EQ(t.text.toStdString(), unicodeOf(u"sundara").toStdString());
+}
+
+// Where the entries that change come last (as content.xml does in the .odt files LibreOffice
+// writes), libzip may keep the archive's start as it stands and write only the rest.
+TEST(DocxConversionTest, APackageWhoseLastEntryAloneChanges) {
+    const QString doc = kHead.arg("document") + "<w:body><w:p>" + run(kLegacy, legacyXml(u"sundara")) +
+                        "</w:p></w:body></w:document>";
+    QByteArray image(20000, '\0');
+    for (int i = 0; i < image.size(); ++i) image[i] = static_cast<char>((i * 7919) % 251);
+    const QByteArray package = makeZip({{"[Content_Types].xml", "<Types/>"},
+                                        {"word/media/image1.png", image, true},
+                                        {"word/styles.xml", (kHead.arg("styles") + "</w:styles>").toUtf8()},
+                                        {"word/document.xml", doc.toUtf8()}});
+    const DocumentConversionResult r = convertDocument(package, {});
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(docxTexts(packageEntry(r.bytes, "word/document.xml")),
+              (std::vector<PartText>{{unicodeOf(u"sundara"), "Lohit Odia"}}));
+    for (const char* kept : {"[Content_Types].xml", "word/media/image1.png", "word/styles.xml"}) {
+        EXPECT_EQ(rawEntry(r.bytes, kept), rawEntry(package, kept)) << kept;
+    }
+}
+
+// A change of run between a consonant and the vowel sign after it (or inside a conjunct) parts
+// no characters, but a word processor shapes each run apart: the syllable goes whole to the
+// run of its consonant.
+TEST(DocxConversionTest, ASyllableIsNotPartedWhereItsCharactersWouldBe) {
+    struct Case {
+        const char16_t* roman;
+        qsizetype cut;  // codes in the first run
+        const char16_t *first, *second;
+    };
+    const Case cases[] = {
+        {u"sundara", 1, u"su", u"ndara"},  // ସ | ୁ
+        {u"jagannaatha", 3, u"jagannaa", u"tha"},  // ନ | ୍ନା, inside the conjunct
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromStdU16String(c.roman).toStdString());
+        const QString codes = legacyCodes(c.roman);
+        const QString doc = kHead.arg("document") + "<w:body><w:p>" + run(kLegacy, xmlEscaped(codes.left(c.cut))) +
+                            run(kLegacy + "<w:u w:val=\"single\"/>", xmlEscaped(codes.mid(c.cut))) +
+                            "</w:p></w:body></w:document>";
+        const DocumentConversionResult r =
+            convertDocument(makeZip({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", doc.toUtf8()}}), {});
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        std::vector<std::string> texts;
+        for (const PartText& t : docxTexts(packageEntry(r.bytes, "word/document.xml"))) texts.push_back(t.text.toStdString());
+        EXPECT_EQ(texts, (std::vector<std::string>{unicodeOf(c.first).toStdString(), unicodeOf(c.second).toStdString()}));
+    }
 }
 
 TEST(DocxConversionTest, LegacyFontNamesAsWordProcessorsStoreThem) {

@@ -4,6 +4,7 @@
 
 #include "DocumentConversion.h"
 #include "PackageFixtures.h"
+#include "Windows1252.h"
 #include "ZipPackage.h"
 
 namespace {
@@ -15,13 +16,6 @@ const QString kNamespaces = QStringLiteral(
     "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
     "xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\" "
     "xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\"");
-
-QByteArray entry(const QByteArray& zipBytes, const QString& name) {
-    ZipPackage p;
-    QString error;
-    if (!p.open(zipBytes, {}, &error)) return {};
-    return p.read(name, &error).value_or(QByteArray());
-}
 
 struct OdtFixture {
     QByteArray package;
@@ -81,7 +75,7 @@ TEST(OdtConversionTest, LegacyTextBecomesUnicodeInSpansOfTheUnicodeFont) {
     const DocumentConversionResult r = convertDocument(f.package, {});
     ASSERT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_EQ(r.report.format, "odt");
-    const QByteArray content = entry(r.bytes, "content.xml");
+    const QByteArray content = packageEntry(r.bytes, "content.xml");
     std::vector<PartText> texts = odtTexts(content);
     // Converted text sits in a span of a new style; the other text where it was.
     for (PartText& t : texts) {
@@ -104,7 +98,7 @@ TEST(OdtConversionTest, LegacyTextBecomesUnicodeInSpansOfTheUnicodeFont) {
     EXPECT_TRUE(content.contains("fo:font-family=\"'Lohit Odia'\" style:font-family-complex=\"'Lohit Odia'\""));
     EXPECT_TRUE(content.contains("style:font-weight-complex=\"bold\""));
     EXPECT_TRUE(content.contains("style:font-style-complex=\"italic\""));
-    const QByteArray styles = entry(r.bytes, "styles.xml");
+    const QByteArray styles = packageEntry(r.bytes, "styles.xml");
     std::vector<PartText> header = odtTexts(styles);
     ASSERT_EQ(header.size(), 1u) << styles.toStdString();
     EXPECT_EQ(header[0].text, unicodeOf(u"ramesh"));
@@ -115,7 +109,7 @@ TEST(OdtConversionTest, LegacyTextBecomesUnicodeInSpansOfTheUnicodeFont) {
     ASSERT_TRUE(out.open(r.bytes, {}, &error));
     EXPECT_EQ(out.names().front(), "mimetype");
     EXPECT_EQ(r.bytes.mid(30, 8), "mimetype");  // the first local header's name: stored, no extra
-    EXPECT_EQ(entry(r.bytes, "Pictures/a.png"), QByteArray(500, 'x'));
+    EXPECT_EQ(packageEntry(r.bytes, "Pictures/a.png"), QByteArray(500, 'x'));
 }
 
 // The styles a part's converted spans name, each declared in the part's automatic styles, which
@@ -152,8 +146,8 @@ QString undeclaredSpanStyles(const QByteArray& xml) {
 // element of their own before the text.
 TEST(OdtConversionTest, NewStylesDeclaredBeforeTheText) {
     const OdtFixture f = makeOdt();
-    const QByteArray styles = entry(f.package, "styles.xml");
-    const QByteArray content = entry(f.package, "content.xml");
+    const QByteArray styles = packageEntry(f.package, "styles.xml");
+    const QByteArray content = packageEntry(f.package, "content.xml");
     QByteArray stylesWithout = styles;
     stylesWithout.replace("<office:automatic-styles/>", "");
     QByteArray contentWithout = content;
@@ -173,11 +167,36 @@ TEST(OdtConversionTest, NewStylesDeclaredBeforeTheText) {
         const DocumentConversionResult r = convertDocument(package, {});
         ASSERT_TRUE(r.ok) << c.what << ": " << r.error.toStdString();
         for (const char* part : {"styles.xml", "content.xml"}) {
-            const QByteArray xml = entry(r.bytes, part);
+            const QByteArray xml = packageEntry(r.bytes, part);
             EXPECT_TRUE(xml.contains("TamberloOdia1")) << c.what << " " << part;
             EXPECT_EQ(undeclaredSpanStyles(xml), QString()) << c.what << " " << part << ": " << xml.toStdString();
         }
     }
+}
+
+// LibreOffice keeps the text of a font of the symbol character set as private-use characters,
+// code xx as F0xx: in the legacy font they are its codes.
+TEST(OdtConversionTest, SymbolFontCodesStoredAsPrivateUseCharacters) {
+    const QString codes = legacyCodes(u"eThaare lekhantu");
+    QString stored;
+    for (const QChar c : codes) {
+        const int code = tamberlo::charToCp1252(c.unicode());
+        ASSERT_GE(code, 0);
+        stored += c == u' ' ? c : QChar(static_cast<char16_t>(0xF000 + code));  // as LibreOffice stores them
+    }
+    const QString content =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content " + kNamespaces + ">" +
+        "<office:automatic-styles><style:style style:name=\"T1\" style:family=\"text\"><style:text-properties "
+        "fo:font-family=\"OR-TTSarala\"/></style:style></office:automatic-styles><office:body><office:text>"
+        "<text:p><text:span text:style-name=\"T1\">" + stored + "</text:span> and English \uF041</text:p>"
+        "</office:text></office:body></office:document-content>";
+    const DocumentConversionResult r = convertDocument(
+        makeZip({{"mimetype", "application/vnd.oasis.opendocument.text", true}, {"content.xml", content.toUtf8()}}), {});
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    const std::vector<PartText> texts = odtTexts(packageEntry(r.bytes, "content.xml"));
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text.toStdString(), unicodeOf(u"eThaare lekhantu").toStdString());
+    EXPECT_EQ(texts[1].text, QStringLiteral(" and English \uF041"));  // not the legacy font's: kept
 }
 
 TEST(OdtConversionTest, UnicodeBackToLegacy) {
@@ -187,10 +206,10 @@ TEST(OdtConversionTest, UnicodeBackToLegacy) {
     reverse.direction = ConversionDirection::UnicodeToLegacy;
     const DocumentConversionResult back = convertDocument(there.bytes, reverse);
     ASSERT_TRUE(back.ok) << back.error.toStdString();
-    const std::vector<PartText> texts = odtTexts(entry(back.bytes, "content.xml"));
+    const std::vector<PartText> texts = odtTexts(packageEntry(back.bytes, "content.xml"));
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts[0].text, legacyCodes(u"eThaare lekhantu"));
-    EXPECT_TRUE(entry(back.bytes, "content.xml").contains("fo:font-family=\"OR-TTSarala\""));
+    EXPECT_TRUE(packageEntry(back.bytes, "content.xml").contains("fo:font-family=\"OR-TTSarala\""));
 }
 
 }  // namespace

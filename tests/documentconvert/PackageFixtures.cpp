@@ -38,6 +38,28 @@ QByteArray makeZip(const std::vector<ZipEntry>& entries, const char* password) {
     return out;
 }
 
+QByteArray packageEntry(const QByteArray& zipBytes, const QString& name) {
+    zip_source_t* source =
+        zip_source_buffer_create(zipBytes.constData(), static_cast<zip_uint64_t>(zipBytes.size()), 0, nullptr);
+    zip_t* zip = source ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr;
+    if (!zip) {
+        zip_source_free(source);
+        return {};
+    }
+    QByteArray out;
+    zip_stat_t st;
+    const QByteArray utf8 = name.toUtf8();
+    if (zip_stat(zip, utf8.constData(), 0, &st) == 0) {
+        if (zip_file_t* f = zip_fopen(zip, utf8.constData(), 0)) {
+            out.resize(static_cast<qsizetype>(st.size));
+            if (zip_fread(f, out.data(), st.size) != static_cast<zip_int64_t>(st.size)) out.clear();
+            zip_fclose(f);
+        }
+    }
+    zip_close(zip);
+    return out;
+}
+
 QString legacyCodes(const char16_t* roman) { return QString::fromStdU16String(engine().romanToOdia(roman)); }
 QString unicodeOf(const char16_t* roman) { return QString::fromStdU16String(engine().romanToUnicode(roman)); }
 

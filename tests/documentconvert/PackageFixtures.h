@@ -17,6 +17,9 @@ struct ZipEntry {
 // A zip archive of the entries; `password` encrypts every entry with it.
 QByteArray makeZip(const std::vector<ZipEntry>& entries, const char* password = nullptr);
 
+// An entry's bytes unpacked from a zip archive; empty when it cannot be read.
+QByteArray packageEntry(const QByteArray& zipBytes, const QString& name);
+
 // The legacy codes of a Roman line, escaped for XML text.
 QString legacyXml(const char16_t* roman);
 QString legacyCodes(const char16_t* roman);

@@ -9,9 +9,10 @@
 
 #include "AppFixture.h"
 #include "DocumentConversion.h"
+#include "LexiconJudge.h"
 #include "PackageFixtures.h"
 #include "TestFiles.h"
-#include "ZipPackage.h"
+#include "WordSuggestionSource.h"
 
 namespace {
 
@@ -41,13 +42,6 @@ QByteArray odtOf(const char16_t* roman) {
         "</style:style></office:automatic-styles><office:body><office:text><text:p text:style-name=\"P1\">%1</text:p>"
         "</office:text></office:body></office:document-content>").arg(legacyXml(roman));
     return makeZip({{"mimetype", "application/vnd.oasis.opendocument.text", true}, {"content.xml", content.toUtf8()}});
-}
-
-QByteArray entry(const QByteArray& zipBytes, const QString& name) {
-    ZipPackage p;
-    QString error;
-    if (!p.open(zipBytes, {}, &error)) return {};
-    return p.read(name, &error).value_or(QByteArray());
 }
 
 class ConvertDocumentTest : public FirstDocumentFixture {
@@ -109,16 +103,16 @@ TEST_F(ConvertDocumentTest, ADocumentConvertedIntoACopyBesideIt) {
         const DocumentConversionResult expected = convertDocument(c.bytes, expectedOptions);
         ASSERT_TRUE(expected.ok);
         for (const QString& part : {QStringLiteral("word/document.xml"), QStringLiteral("content.xml")}) {
-            EXPECT_EQ(entry(copy, part), entry(expected.bytes, part)) << part.toStdString();
+            EXPECT_EQ(packageEntry(copy, part), packageEntry(expected.bytes, part)) << part.toStdString();
         }
         if (QString(c.document).endsWith(u".docx")) {
-            EXPECT_EQ(docxTexts(entry(copy, QStringLiteral("word/document.xml"))),
+            EXPECT_EQ(docxTexts(packageEntry(copy, QStringLiteral("word/document.xml"))),
                       (std::vector<PartText>{{unicodeOf(u"eThaare lekhantu"), font},
                                              {QStringLiteral(" (English)"), QString()},
                                              {unicodeOf(u"sundara"), font},
                                              {QStringLiteral(" (English)"), QString()}}));
         } else {
-            EXPECT_TRUE(entry(copy, QStringLiteral("content.xml")).contains(unicodeOf(u"swaagata").toUtf8()));
+            EXPECT_TRUE(packageEntry(copy, QStringLiteral("content.xml")).contains(unicodeOf(u"swaagata").toUtf8()));
         }
         ASSERT_EQ(ui.messages.size(), 1u);
         const QString& summary = ui.messages[0].text;
@@ -127,10 +121,12 @@ TEST_F(ConvertDocumentTest, ADocumentConvertedIntoACopyBesideIt) {
     }
 }
 
-// The places to check are listed, the first twenty of them, the rest counted.
-TEST_F(ConvertDocumentTest, TheSummaryListsThePlacesToCheck) {
-    QString paragraphs;
-    for (int i = 0; i < 23; ++i) paragraphs += legacyParagraph(u"gu.Dika");
+// Codes that read two ways are read as the word list says; the places where it cannot tell are
+// listed, the first twenty of them, the rest counted.
+TEST_F(ConvertDocumentTest, TheWordListChoosesAndTheSummaryListsThePlacesToCheck) {
+    // gu.Dika: one reading is a word. The invented sa.Dapu.Di: none is.
+    QString paragraphs = legacyParagraph(u"gu.Dika");
+    for (int i = 0; i < 23; ++i) paragraphs += legacyParagraph(u"sa.Dapu.Di");
     const QByteArray bytes = docxOf(paragraphs);
     const QString document = path(QStringLiteral("flaps.docx"));
     ASSERT_TRUE(writeBytes(document, bytes));
@@ -142,12 +138,21 @@ TEST_F(ConvertDocumentTest, TheSummaryListsThePlacesToCheck) {
     ASSERT_EQ(ui.messages.size(), 1u);
     const QStringList shown = ui.messages[0].text.split(u'\n');
 
-    const DocumentConversionResult expected = convertDocument(bytes, {});
-    ASSERT_EQ(expected.report.entries.size(), 23u);  // one unsure word a paragraph
+    const std::vector<PartText> texts = docxTexts(packageEntry(readBytes(path(QStringLiteral("flaps-unicode.docx"))),
+                                                        QStringLiteral("word/document.xml")));
+    ASSERT_EQ(texts.size(), 48u);
+    EXPECT_EQ(texts[0].text, unicodeOf(u"gu.Dika"));
+
+    std::string error;
+    DocumentConversionOptions judged;
+    judged.judge = tamberlo::suggest::lexiconJudgeFromFile(installedLexiconPath(), error);
+    ASSERT_TRUE(judged.judge) << error;
+    const DocumentConversionResult expected = convertDocument(bytes, judged);
+    ASSERT_EQ(expected.report.entries.size(), 23u);  // one unsure word a paragraph, after the first
     const QStringList report = expected.report.summary().split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(report.size(), 24);
-    ASSERT_TRUE(report[1].startsWith(QStringLiteral("word/document.xml paragraph 1: ambiguous ")));
-    ASSERT_TRUE(report[1].contains(QStringLiteral(" read as ")));
+    ASSERT_TRUE(report[1].startsWith(QStringLiteral("word/document.xml paragraph 2: ambiguous ")));
+    ASSERT_TRUE(report[1].endsWith(QStringLiteral("(no reading is a word)"))) << report[1].toStdString();
     EXPECT_EQ(shown.mid(2), report.mid(0, 21) + QStringList{QStringLiteral("... and 3 more places to check.")})
         << ui.messages[0].text.toStdString();
 }

@@ -7,9 +7,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "AppFixture.h"
 #include "EngineText.h"
+#include "LegacyToUnicode.h"
 #include "OdiaImport.h"
 #include "TestFiles.h"
 #include "UnicodeToRoman.h"
@@ -179,6 +181,59 @@ TEST_F(ImportOdiaTest, AUnicodeOrLegacyFileOpensAsANewUntitledDocumentOfRomanInp
     }
     EXPECT_EQ(ui.dialogs.size(), 3u);
     EXPECT_FALSE(ui.dialogs[0].save);
+}
+
+// Legacy code 6C is ଡ଼ or the conjunct କ୍ଷ: the reading that makes a word of the word list is
+// taken, and the words where no reading or several are words are listed for the user to check.
+TEST_F(ImportOdiaTest, CodesThatReadTwoWaysAreReadAsTheWordListSays) {
+    const QString legacy = legacyOf(QStringLiteral("gu.Dika")) + QStringLiteral("\r\n") +
+                           legacyOf(QStringLiteral("ka sa.Dapu.Di kha"));
+    std::string bytes;
+    ASSERT_TRUE(tamberlo::toCp1252(toU16View(legacy), bytes));
+    const QString file = path(QStringLiteral("flaps.txt"));
+    ASSERT_TRUE(writeBytes(file, QByteArray::fromStdString(bytes)));
+    ui.answerFile(file);
+    ui.answerMessage(UiServices::Button::Ok);
+    d->mnuFileImport->trigger();
+    frmNotePad* imported = mdi->activeDocument();
+    ASSERT_NE(imported, d);
+    const QStringList shown = comparableOutput(imported);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0], comparable({unicodeOf(QStringLiteral("gu.Dika"))})[0]);
+    // An invented word: none of its readings is a word, so the codes' plain reading stays.
+    const QString plain = toQString(tamberlo::legacyToUnicode(engine(), toU16View(legacyOf(QStringLiteral("sa.Dapu.Di")))));
+    EXPECT_EQ(shown[1], comparable({unicodeOf(QStringLiteral("ka ")) + plain + unicodeOf(QStringLiteral(" kha"))})[0]);
+
+    ASSERT_EQ(ui.messages.size(), 1u);
+    const QString& text = ui.messages[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("flaps.txt holds words whose legacy codes read two ways"))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\n\nline 2: ") + plain + QStringLiteral(" (no reading is a word)")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("line 1"))) << text.toStdString();
+    EXPECT_EQ(ui.messages[0].icon, UiServices::Icon::None);
+}
+
+// Without a word list the codes keep their plain reading and the import says nothing more than
+// the start-up message about the missing list.
+TEST_F(ImportOdiaTest, WithoutAWordListTheCodesKeepTheirPlainReading) {
+    mdi.reset();
+    ui.answerMessage(UiServices::Button::Ok);
+    mdi = std::make_unique<frmMDI>(ui, dir.filePath(QStringLiteral("missing.lex")).toStdString());
+    mdi->startUp();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !ui.messages.empty(); }, 10000));
+    ui.messages.clear();
+    std::string bytes;
+    ASSERT_TRUE(tamberlo::toCp1252(toU16View(legacyOf(QStringLiteral("gu.Dika"))), bytes));
+    const QString file = path(QStringLiteral("flap.txt"));
+    ASSERT_TRUE(writeBytes(file, QByteArray::fromStdString(bytes)));
+    ui.answerFile(file);
+    doc(1)->mnuFileImport->trigger();
+    frmNotePad* imported = mdi->activeDocument();
+    ASSERT_NE(imported, doc(1));
+    const QString plain = toQString(tamberlo::legacyToUnicode(engine(), toU16View(legacyOf(QStringLiteral("gu.Dika")))));
+    EXPECT_NE(plain, unicodeOf(QStringLiteral("gu.Dika")));
+    EXPECT_EQ(comparableOutput(imported), comparable({plain}));
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(ImportOdiaTest, NothingOpensWhenTheFileCannotBeReadOrTheDialogIsCancelled) {
