@@ -1,17 +1,14 @@
 #include "ExportFormats.h"
 
 #include <QFileInfo>
-#include <array>
 
 #include "HtmlExport.h"
 #include "LegacyExport.h"
 #include "PdfExport.h"
 #include "UnicodeTextExport.h"
 
-namespace {
-
-const std::array<ExportFormat, 4>& table() {
-    static const std::array<ExportFormat, 4> formats = {{
+std::span<const ExportFormat> exportFormats() {
+    static const ExportFormat formats[] = {
         {QStringLiteral("unicode"), QStringLiteral("Unicode Text (*.txt)"), {QStringLiteral("txt")},
          QStringLiteral("Unicode Odia (NFC) in UTF-8, each line ended by LF"), ExportLines::Unicode, false, nullptr,
          kUnicodeTextLines},
@@ -24,13 +21,9 @@ const std::array<ExportFormat, 4>& table() {
         {QStringLiteral("legacy"), QStringLiteral("Legacy Font Codes (*.txt)"), {QStringLiteral("txt")},
          QStringLiteral("glyph codes of the legacy font, one byte each, each line ended by CR LF"),
          ExportLines::LegacyCodes, true, legacyCodeFile, {}},
-    }};
+    };
     return formats;
 }
-
-}  // namespace
-
-std::span<const ExportFormat> exportFormats() { return table(); }
 
 const ExportFormat* exportFormat(QStringView id) {
     for (const ExportFormat& format : exportFormats()) {
