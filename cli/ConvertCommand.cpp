@@ -46,7 +46,7 @@ constexpr std::size_t kBlockUnits = 1 << 17;
 LineConverterInto lineConverterFor(const clsOriya& engine, const Options& options) {
     const Target target = options.form.target;
     // A page (html, pdf) is made of Unicode Odia.
-    const bool toUnicode = target == Target::Unicode || target == Target::Html || target == Target::Pdf;
+    const bool toUnicode = target == Target::Unicode || target == Target::Page;
     switch (options.source) {
     case Source::Unicode:
         if (target == Target::Legacy) {
@@ -279,8 +279,8 @@ int runConvert(const std::vector<std::string>& args) {
     // A page is made of the Unicode rendering's lines.
     std::optional<PageOutput> page;
     OutputForm form = options.form;
-    if (form.target == Target::Html || form.target == Target::Pdf) {
-        page.emplace(form.target, pageTitle(inputs.front()), options.odiaDigits);
+    if (form.target == Target::Page) {
+        page.emplace(options.page, pageTitle(inputs.front()), options.odiaDigits);
         form.target = Target::Unicode;
     }
     std::string pending;

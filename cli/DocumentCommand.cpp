@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "AtomicOutputFile.h"
+#include "SafeFileWriter.h"
 #include "DocumentConversion.h"
 #include "WordCommands.h"
 
@@ -31,12 +31,14 @@ std::optional<QByteArray> readAll(const std::string& name, std::size_t limit = 0
 }
 
 bool writeAtomically(const std::string& path, const QByteArray& bytes, std::string& error) {
-    AtomicOutputFile out{std::filesystem::path(path)};
-    std::error_code ec = out.open();
-    if (!ec) {
+    SafeFileWriter out(path);
+    out.removeTemporaryOnSignal();
+    WriteError failure = out.open();
+    if (!failure) {
         out.write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-        ec = out.commit();
+        failure = out.commit();
     }
+    const std::error_code ec = failure.asCode();
     if (ec) error = "cannot write " + path + ": " + ec.message();
     return !ec;
 }

@@ -2,27 +2,83 @@
 
 #include <string_view>
 
+#include "ExportFormats.h"
+
 namespace tamberlo::cli {
 
 namespace {
 
 constexpr std::size_t kMaxCount = 100;
 
-bool parseTarget(std::string_view value, Target& target) {
+bool parseTarget(std::string_view value, Target& target, std::string& page) {
     if (value == "legacy") {
         target = Target::Legacy;
     } else if (value == "unicode") {
         target = Target::Unicode;
-    } else if (value == "html") {
-        target = Target::Html;
-    } else if (value == "pdf") {
-        target = Target::Pdf;
     } else if (value == "roman") {
         target = Target::Roman;
     } else {
+        for (const std::string& id : pageTargets()) {
+            if (id != value) continue;
+            target = Target::Page;
+            page = id;
+            return true;
+        }
         return false;
     }
     return true;
+}
+
+// "--to html or --to pdf", "html or pdf" and the like: `names` joined for a message.
+std::string listed(const std::vector<std::string>& names, const std::string& before = {}) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
+        text += before + names[i];
+    }
+    return text;
+}
+
+bool wholeDocument(const std::string& page) {
+    const ExportFormat* format = exportFormat(QString::fromStdString(page));
+    return format && format->wholeDocument;
+}
+
+// The help lines of each page target: its summary from the table of formats, wrapped as the
+// rest of the usage text.
+std::string pageTargetNames() {
+    std::string names;
+    for (const std::string& id : pageTargets()) names += "|" + id;
+    return names;
+}
+
+std::string pageTargetHelp() {
+    constexpr std::size_t kIndent = 23;
+    constexpr std::size_t kWidth = 80;
+    std::string help;
+    for (const std::string& id : pageTargets()) {
+        const ExportFormat* format = exportFormat(QString::fromStdString(id));
+        std::string summary = format->summary.toStdString();
+        if (format->wholeDocument) summary += "; needs -o OUTPUT";
+        std::string line = "      --to " + id;
+        line.resize(kIndent, ' ');
+        std::size_t start = line.size();
+        for (std::size_t at = 0; at < summary.size();) {
+            std::size_t end = summary.find(' ', at);
+            if (end == std::string::npos) end = summary.size();
+            const std::string word = summary.substr(at, end - at);
+            if (line.size() > start && line.size() + 1 + word.size() > kWidth) {
+                help += line + "\n";
+                line = std::string(kIndent, ' ');
+                start = line.size();
+            }
+            if (line.size() > start) line += ' ';
+            line += word;
+            at = end + 1;
+        }
+        help += line + "\n";
+    }
+    return help;
 }
 
 bool parseSource(std::string_view value, Source& source) {
@@ -116,9 +172,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             if (value->empty()) return fail("option '" + name + "' needs a file name");
             o.output = *value;
         } else if (name == "--to") {
-            if (!parseTarget(*value, o.form.target)) {
-                return fail("unknown target '" + *value +
-                            "' for --to (use legacy, unicode, roman, html or pdf)");
+            if (!parseTarget(*value, o.form.target, o.page)) {
+                std::vector<std::string> names = {"legacy", "unicode", "roman"};
+                for (const std::string& id : pageTargets()) names.push_back(id);
+                return fail("unknown target '" + *value + "' for --to (use " + listed(names) + ")");
             }
             targetGiven = true;
         } else if (name == "--from") {
@@ -173,16 +230,29 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         const std::string form = nameOf(o.form.target);
         return fail("--from " + form + " --to " + form + " converts nothing");
     }
-    const bool page = o.form.target == Target::Html || o.form.target == Target::Pdf;
-    if (page && o.form.hex) return fail("--hex cannot be used with --to html or --to pdf");
-    if (o.form.target == Target::Pdf && !o.output) return fail("--to pdf needs an output file (-o OUTPUT)");
+    if (o.form.target != Target::Page) {
+        o.page.clear();
+        return parsed;
+    }
+    if (o.form.hex) return fail("--hex cannot be used with " + listed(pageTargets(), "--to "));
+    // A whole-document format is made at the end, not written as the lines come.
+    if (wholeDocument(o.page) && !o.output) return fail("--to " + o.page + " needs an output file (-o OUTPUT)");
     return parsed;
+}
+
+std::vector<std::string> pageTargets() {
+    std::vector<std::string> ids;
+    for (const ExportFormat& format : exportFormats()) {
+        const std::string id = format.id.toStdString();
+        if (format.lines == ExportLines::Unicode && id != "unicode" && id != "legacy") ids.push_back(id);
+    }
+    return ids;
 }
 
 const std::string& usageText() {
     static const std::string text =
         "Usage: tamberlo-convert [--from roman|unicode|legacy]\n"
-        "                        [--to legacy|unicode|roman|html|pdf]\n"
+        "                        [--to legacy|unicode|roman" + pageTargetNames() + "]\n"
         "                        [--odia-digits] [--hex] [-o OUTPUT] [FILE...]\n"
         "       tamberlo-convert --suggest [--count N] [--lexicon FILE] [-o OUTPUT] [FILE...]\n"
         "       tamberlo-convert --check [--from roman|unicode] [--lexicon FILE] [-o OUTPUT]\n"
@@ -210,9 +280,7 @@ const std::string& usageText() {
         "                       in four digits or more (\"ka\" gives 0B15)\n"
         "      --to roman       Roman input of the scheme in UTF-8, which converts back to\n"
         "                       the same Odia (what it cannot spell is copied as it is)\n"
-        "      --to html        a web page in UTF-8 (lang=\"or\"), one paragraph per line\n"
-        "      --to pdf         A4 pages with page numbers, the font embedded, the text\n"
-        "                       searchable; needs -o OUTPUT\n"
+        + pageTargetHelp() +
         "      --from roman     the input is Roman phonetic Odia (default; --to legacy)\n"
         "      --from unicode   the input is Unicode Odia (default --to roman)\n"
         "      --from legacy    the input is legacy font codes, as Windows-1252 bytes or the\n"

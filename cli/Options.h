@@ -24,6 +24,7 @@ struct Options {
     Source source = Source::Roman;
     OutputForm form;  // the target defaults to legacy from Roman, Roman from Unicode, and
                       // Unicode from legacy codes
+    std::string page;  // Target::Page: the id of the export format
     bool odiaDigits = false;  // the Unicode rendering writes 0-9 as the Odia digits
     std::optional<std::string> output;  // none: standard output
     std::vector<std::string> files;     // as given; "-" is standard input
@@ -45,5 +46,9 @@ struct ParsedOptions {
 ParsedOptions parseOptions(const std::vector<std::string>& args);
 
 const std::string& usageText();
+
+// The export formats --to writes as pages: those made of Unicode Odia, but for the ones the
+// conversion itself writes (legacy, unicode).
+std::vector<std::string> pageTargets();
 
 }  // namespace tamberlo::cli

@@ -9,8 +9,9 @@
 
 namespace tamberlo::cli {
 
-// Roman: the scheme's input, in UTF-8. Html and Pdf: pages of Unicode Odia (see PageOutput).
-enum class Target { Legacy, Unicode, Roman, Html, Pdf };
+// Roman: the scheme's input, in UTF-8. Page: one of the editor's export formats made of Unicode
+// Odia, such as a web page or a PDF (see PageOutput).
+enum class Target { Legacy, Unicode, Roman, Page };
 
 struct OutputForm {
     Target target = Target::Legacy;

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 
 namespace tamberlo::cli {
 
@@ -26,8 +25,9 @@ std::error_code OutputFile::open() {
         fd_ = STDOUT_FILENO;
         return {};
     }
-    std::filesystem::path target = *path_;
-    if (const std::error_code ec = followLinks(target)) return ec;
+    // The file a write reaches: links followed, also a dangling one.
+    const std::string target = writeTargetOf(*path_);
+    if (target.empty()) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
     struct stat st;
     if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
         fd_ = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
@@ -35,8 +35,9 @@ std::error_code OutputFile::open() {
         ownsFd_ = true;
         return {};
     }
-    atomic_.emplace(std::move(target));
-    return atomic_->open();
+    atomic_.emplace(target);
+    atomic_->removeTemporaryOnSignal();
+    return atomic_->open().asCode();
 }
 
 void OutputFile::write(std::string_view bytes) {
@@ -60,7 +61,7 @@ std::error_code OutputFile::finish(bool keep) {
             atomic_->discard();
             return {};
         }
-        return atomic_->commit();
+        return atomic_->commit().asCode();
     }
     if (ownsFd_ && fd_ >= 0) {
         if (::close(fd_) != 0 && !error_) error_ = systemError(errno);

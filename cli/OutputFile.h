@@ -1,5 +1,6 @@
 // Where the conversion goes: standard output, or the file named by -o. A regular file (or a
-// new one) is written atomically (see AtomicOutputFile); a pipe, a terminal or another device
+// new one) is written atomically by SafeFileWriter, which removes its temporary file when a signal
+// ends the run; a pipe, a terminal or another device
 // is opened and written into directly, as a shell's redirection would.
 #pragma once
 
@@ -8,7 +9,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "AtomicOutputFile.h"
+#include "SafeFileWriter.h"
 
 namespace tamberlo::cli {
 
@@ -35,7 +36,7 @@ public:
 
 private:
     std::optional<std::string> path_;
-    std::optional<AtomicOutputFile> atomic_;
+    std::optional<SafeFileWriter> atomic_;
     int fd_ = -1;  // standard output or a device, written directly
     bool ownsFd_ = false;
     std::error_code error_;

@@ -4,8 +4,7 @@
 #include <QGuiApplication>
 #include <QStringList>
 
-#include "HtmlExport.h"
-#include "PdfExport.h"
+#include "ExportFormats.h"
 
 namespace tamberlo::cli {
 
@@ -36,34 +35,33 @@ std::unique_ptr<QGuiApplication> startGuiApplication() {
 }  // namespace
 
 struct PageOutput::State {
-    Target target;
-    QString title;
+    const ExportFormat* format = nullptr;
+    ExportStyle style;
     std::string partial;  // the start of a line whose break has not come yet
-    QStringList lines;    // the PDF's, kept to the end
+    QStringList lines;    // a whole-document format's, kept to the end
     bool started = false;
-    bool odiaDigits = false;
 
     std::string line(std::string_view bytes) {
         if (!bytes.empty() && bytes.back() == '\r') bytes.remove_suffix(1);
         const QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-        if (target == Target::Pdf) {
+        if (format->wholeDocument) {
             lines << text;
             return {};
         }
-        return utf8(htmlParagraph(text));
+        return utf8(format->byLine.line(text));
     }
 
     std::string start() {
-        if (started || target != Target::Html) return {};
+        if (started || format->wholeDocument) return {};
         started = true;
-        return utf8(htmlHead(HtmlPageStyle{title, kOdiaFont}));
+        return utf8(format->byLine.head(style));
     }
 };
 
-PageOutput::PageOutput(Target target, std::string title, bool odiaDigits) : state_(std::make_unique<State>()) {
-    state_->target = target;
-    state_->odiaDigits = odiaDigits;
-    state_->title = QString::fromStdString(title);
+PageOutput::PageOutput(const std::string& format, std::string title, bool odiaDigits)
+    : state_(std::make_unique<State>()) {
+    state_->format = exportFormat(QString::fromStdString(format));
+    state_->style = ExportStyle{QString::fromStdString(title), kOdiaFont, odiaDigits};
 }
 
 PageOutput::~PageOutput() = default;
@@ -89,14 +87,15 @@ bool PageOutput::finish(std::string& out) {
     out = state_->start();
     if (!state_->partial.empty()) out += state_->line(state_->partial);
     state_->partial.clear();
-    if (state_->target == Target::Html) {
-        out += utf8(htmlTail());
+    const ExportFormat& format = *state_->format;
+    if (!format.wholeDocument) {
+        out += utf8(format.byLine.tail());
         return true;
     }
     const std::unique_ptr<QGuiApplication> app = startGuiApplication();
-    const PdfDocument pdf = pdfDocument(state_->lines, state_->title, kOdiaFont, state_->odiaDigits);
-    if (pdf.pages == 0) return false;
-    out.append(pdf.bytes.constData(), static_cast<std::size_t>(pdf.bytes.size()));
+    const ExportResult file = format.whole(state_->lines, state_->style);
+    if (!file.error.isEmpty()) return false;
+    out.append(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size()));
     return true;
 }
 

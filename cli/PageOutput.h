@@ -1,21 +1,21 @@
-// The --to html and --to pdf targets: the converted Unicode lines made into the same web page
-// and the same PDF as the editor's File > Export Odia. The page takes the UTF-8 lines as the
-// conversion writes them and gives the bytes to write: the HTML as it goes, the PDF at the end.
+// The page targets (--to html, --to pdf, ...): the converted Unicode lines made into the same file
+// as the editor's File > Export Odia, in the format of that id. The page takes the UTF-8 lines as
+// the conversion writes them and gives the bytes to write: a format written line by line as it
+// goes, a whole-document one (the PDF) at the end.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "OutputEncoding.h"
 
 namespace tamberlo::cli {
 
 class PageOutput {
 public:
-    // `target` is Target::Html or Target::Pdf; `title` names the document in the page;
+    // `format`: one of pageTargets(); `title` names the document in the page;
     // `odiaDigits`: the PDF's page numbers in Odia digits, as the text's digits are.
-    PageOutput(Target target, std::string title, bool odiaDigits = false);
+    PageOutput(const std::string& format, std::string title, bool odiaDigits = false);
     ~PageOutput();
     PageOutput(const PageOutput&) = delete;
     PageOutput& operator=(const PageOutput&) = delete;

@@ -56,11 +56,11 @@ public:
     virtual std::unique_ptr<Progress> showProgress(QWidget* parent, const QString& label) = 0;
 
     // File > Export Odia: the save dialog with one file type per kind of export, preset with a
-    // name. Gives the path and the type chosen, or nothing when the user cancelled.
-    enum class OdiaFileType { UnicodeText, Html, Pdf, LegacyCodes };
+    // name. Gives the path and the type chosen (the id of an export format), or nothing when the
+    // user cancelled.
     struct ExportTarget {
         QString path;
-        OdiaFileType type;
+        QString format;
     };
     virtual std::optional<ExportTarget> exportFileName(QWidget* parent, const QString& preset) = 0;
 

@@ -4,13 +4,10 @@
 #include <QPrinter>
 
 #include "AtomicFileWrite.h"
-#include "HtmlExport.h"
-#include "LegacyExport.h"
+#include "ExportFormats.h"
 #include "OdiaLines.h"
 #include "OdiaPageLayout.h"
-#include "PdfExport.h"
 #include "UiServices.h"
-#include "UnicodeTextExport.h"
 #include "frmNotePad.h"
 
 namespace {
@@ -39,48 +36,24 @@ bool ExportOdia(frmNotePad& window, UiServices& ui, QWidget* dialogOwner,
                  .arg(target->path));
         return false;
     }
-    QByteArray bytes;
+    const ExportFormat* format = exportFormat(target->format);
+    if (!format) return false;
+    ExportResult file;
     {
         BusyPointer busy(ui);
-        switch (target->type) {
-        case UiServices::OdiaFileType::UnicodeText:
-            bytes = unicodeTextBytes(unicodeLines(window));
-            break;
-        case UiServices::OdiaFileType::Html:
-            bytes = htmlPage(unicodeLines(window), HtmlPageStyle{documentName(window), odiaFontFamily()});
-            break;
-        case UiServices::OdiaFileType::Pdf: {
-            const PdfDocument pdf = pdfDocument(unicodeLines(window), documentName(window), odiaFontFamily(),
-                                                window.odiaDigits());
-            if (pdf.pages == 0) {
-                tell(ui, dialogOwner, QStringLiteral("The PDF pages could not be made. Nothing was written."));
-                return false;
-            }
-            bytes = pdf.bytes;
-            break;
-        }
-        case UiServices::OdiaFileType::LegacyCodes: {
-            const LegacyExport legacy = legacyCodeBytes(legacyLines(window));
-            if (legacy.unwritable) {
-                const QString code =
-                    QString::number(static_cast<uint>(legacy.unwritable->codePoint), 16).toUpper();
-                tell(ui, dialogOwner,
-                     QStringLiteral("Line %1 holds the character U+%2, which has no code in the legacy "
-                                    "font. Nothing was written; export the text as Unicode instead.")
-                         .arg(legacy.unwritable->line)
-                         .arg(code.rightJustified(4, QLatin1Char('0'))));
-                return false;
-            }
-            bytes = legacy.bytes;
-            break;
-        }
-        }
+        const QStringList lines =
+            format->lines == ExportLines::LegacyCodes ? legacyLines(window) : unicodeLines(window);
+        file = exportBytes(*format, lines, ExportStyle{documentName(window), window.odiaFont(), window.odiaDigits()});
+    }
+    if (!file.error.isEmpty()) {
+        tell(ui, dialogOwner, file.error);
+        return false;
     }
     QString error;
     bool written;
     {
         BusyPointer busy(ui);
-        written = writeFileAtomically(target->path, bytes, &error);
+        written = writeFileAtomically(target->path, file.bytes, &error);
     }
     if (!written) {
         tell(ui, dialogOwner, QStringLiteral("Can't write file: %1\n%2").arg(target->path, error));
@@ -91,7 +64,7 @@ bool ExportOdia(frmNotePad& window, UiServices& ui, QWidget* dialogOwner,
 
 bool PrintOdia(frmNotePad& window, UiServices& ui, QWidget* dialogOwner) {
     const QStringList lines = unicodeLines(window);
-    const QFont font = odiaPageFont(odiaFontFamily());
+    const QFont font = odiaPageFont(window.odiaFont());
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(documentName(window));
     printer.setPageLayout(odiaPageLayout());

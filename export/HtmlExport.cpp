@@ -3,30 +3,6 @@
 #include "LatinRuns.h"
 #include "UnicodeTextExport.h"
 
-QString escapeHtml(const QString& text) {
-    QString out;
-    out.reserve(text.size() + text.size() / 8);
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '&':
-            out += QLatin1String("&amp;");
-            break;
-        case '<':
-            out += QLatin1String("&lt;");
-            break;
-        case '>':
-            out += QLatin1String("&gt;");
-            break;
-        case '"':
-            out += QLatin1String("&quot;");
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 QString cssString(const QString& text) {
     QString out = QStringLiteral("\"");
     for (const QChar c : text) {
@@ -43,7 +19,7 @@ QString cssString(const QString& text) {
 QString htmlHead(const HtmlPageStyle& style) {
     QString head;
     head += QStringLiteral("<!DOCTYPE html>\n<html lang=\"or\">\n<head>\n<meta charset=\"utf-8\">\n");
-    head += QStringLiteral("<title>%1</title>\n").arg(escapeHtml(style.title));
+    head += QStringLiteral("<title>%1</title>\n").arg(style.title.toHtmlEscaped());
     head += QStringLiteral("<style>\n");
     head += QStringLiteral("body { font-family: %1, serif; font-size: %2pt; margin: 2em; }\n")
                 .arg(cssString(style.fontFamily))
@@ -61,15 +37,21 @@ QString htmlParagraph(const QString& line) {
     QString out = QStringLiteral("<p>");
     qsizetype done = 0;
     for (const LatinRun& run : latinRuns(line)) {
-        out += escapeHtml(line.mid(done, run.start - done));
-        out += QStringLiteral("<span class=\"latin\" lang=\"en\">") + escapeHtml(line.mid(run.start, run.length)) +
+        out += line.mid(done, run.start - done).toHtmlEscaped();
+        out += QStringLiteral("<span class=\"latin\" lang=\"en\">") + line.mid(run.start, run.length).toHtmlEscaped() +
                QStringLiteral("</span>");
         done = run.start + run.length;
     }
-    return out + escapeHtml(line.mid(done)) + QStringLiteral("</p>\n");
+    return out + line.mid(done).toHtmlEscaped() + QStringLiteral("</p>\n");
 }
 
 QString htmlTail() { return QStringLiteral("</body>\n</html>\n"); }
+
+const ExportLineWriter kHtmlLines = {
+    [](const ExportStyle& style) { return htmlHead(HtmlPageStyle{style.title, style.fontFamily}); },
+    htmlParagraph,
+    htmlTail,
+};
 
 QByteArray htmlPage(const QStringList& lines, const HtmlPageStyle& style) {
     QString page = htmlHead(style);

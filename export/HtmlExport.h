@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "ExportWriter.h"
+
 struct HtmlPageStyle {
     QString title;
     QString fontFamily;
@@ -22,7 +24,8 @@ QString htmlHead(const HtmlPageStyle& style);
 QString htmlParagraph(const QString& line);
 QString htmlTail();
 
-// Text escaped for HTML content and attribute values: & < > and ".
-QString escapeHtml(const QString& text);
+// The three pieces as the table of formats takes them: the page shown in the style's font.
+extern const ExportLineWriter kHtmlLines;
+
 // A font family as a quoted CSS string that cannot end the string or the style element.
 QString cssString(const QString& text);

@@ -26,3 +26,14 @@ LegacyExport legacyCodeBytes(const QStringList& glyphLines) {
     result.bytes = QByteArray(out.data(), static_cast<qsizetype>(out.size()));
     return result;
 }
+
+ExportResult legacyCodeFile(const QStringList& glyphLines, const ExportStyle&) {
+    LegacyExport legacy = legacyCodeBytes(glyphLines);
+    if (!legacy.unwritable) return {std::move(legacy.bytes), {}};
+    const QString code = QString::number(static_cast<uint>(legacy.unwritable->codePoint), 16).toUpper();
+    return {{},
+            QStringLiteral("Line %1 holds the character U+%2, which has no code in the legacy font. Nothing was "
+                           "written; export the text as Unicode instead.")
+                .arg(legacy.unwritable->line)
+                .arg(code.rightJustified(4, QLatin1Char('0')))};
+}

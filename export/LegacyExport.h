@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "ExportWriter.h"
+
 struct LegacyExport {
     QByteArray bytes;
     // The first character that has no code in the legacy font (copied through from the input):
@@ -19,3 +21,6 @@ struct LegacyExport {
 
 // `glyphLines`: each document line converted to glyph codes (clsOriya::romanToOdia).
 LegacyExport legacyCodeBytes(const QStringList& glyphLines);
+
+// The table of formats' writer: the codes, or the line and character that have none.
+ExportResult legacyCodeFile(const QStringList& glyphLines, const ExportStyle& style);

@@ -1,7 +1,5 @@
 #include "OdiaLines.h"
 
-#include <QSettings>
-
 #include "EngineText.h"
 #include "frmNotePad.h"
 
@@ -23,8 +21,3 @@ QStringList inputLines(const frmNotePad& window) {
 QStringList unicodeLines(frmNotePad& window) { return convertLines(window, true); }
 
 QStringList legacyLines(frmNotePad& window) { return convertLines(window, false); }
-
-QString odiaFontFamily() {
-    const QString chosen = QSettings().value(QStringLiteral("Options/OdiaFont")).toString();
-    return chosen.isEmpty() ? QStringLiteral("Lohit Odia") : chosen;
-}

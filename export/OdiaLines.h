@@ -1,4 +1,4 @@
-// A document's Odia, line by line, as the exports take it, and the font it is shown in.
+// A document's Odia, line by line, as the exports take it.
 #pragma once
 
 #include <QString>
@@ -12,6 +12,3 @@ QStringList inputLines(const frmNotePad& window);
 QStringList unicodeLines(frmNotePad& window);
 // Each line in the legacy font's glyph codes.
 QStringList legacyLines(frmNotePad& window);
-
-// The font family Unicode Odia is written in: the one chosen under Options, else Lohit Odia.
-QString odiaFontFamily();

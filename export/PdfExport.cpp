@@ -20,3 +20,9 @@ PdfDocument pdfDocument(const QStringList& lines, const QString& title, const QS
     if (pdf.pages == 0) pdf.bytes.clear();
     return pdf;
 }
+
+ExportResult pdfFile(const QStringList& lines, const ExportStyle& style) {
+    const PdfDocument pdf = pdfDocument(lines, style.title, style.fontFamily, style.odiaDigits);
+    if (pdf.pages == 0) return {{}, QStringLiteral("The PDF pages could not be made. Nothing was written.")};
+    return {pdf.bytes, {}};
+}

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "ExportWriter.h"
+
 struct PdfDocument {
     QByteArray bytes;  // empty when the pages could not be painted
     int pages = 0;
@@ -14,3 +16,6 @@ struct PdfDocument {
 // Needs a QGuiApplication (fonts and shaping). `odiaDigits`: the page numbers in Odia digits.
 PdfDocument pdfDocument(const QStringList& lines, const QString& title, const QString& fontFamily,
                         bool odiaDigits = false);
+
+// The table of formats' writer: the pages in the style's font, or why they could not be made.
+ExportResult pdfFile(const QStringList& lines, const ExportStyle& style);

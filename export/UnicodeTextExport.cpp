@@ -6,6 +6,12 @@ QStringList terminatedLines(const QStringList& lines) {
     return result;
 }
 
+const ExportLineWriter kUnicodeTextLines = {
+    [](const ExportStyle&) { return QString(); },
+    [](const QString& line) { return line + u'\n'; },
+    [] { return QString(); },
+};
+
 QByteArray unicodeTextBytes(const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : terminatedLines(lines)) {

@@ -6,7 +6,6 @@
 
 #include "AtomicFileWrite.h"
 #include "DocumentRegistry.h"
-#include "RecentFiles.h"
 #include "RegularFile.h"
 #include "TextFileFormat.h"
 #include "UiServices.h"
@@ -35,9 +34,10 @@ void showDocument(frmNotePad& window) {
 
 }  // namespace
 
-FileCommands::FileCommands(DocumentRegistry& registry, UiServices& ui, RecentFiles& recent,
+FileCommands::FileCommands(DocumentRegistry& registry, UiServices& ui,
+                           std::function<void(const QString&)> rememberRecent,
                            QWidget* dialogOwner)
-    : registry_(registry), ui_(ui), recent_(recent), dialogOwner_(dialogOwner) {}
+    : registry_(registry), ui_(ui), rememberRecent_(std::move(rememberRecent)), dialogOwner_(dialogOwner) {}
 
 bool FileCommands::IsUntitled(const QString& caption) { return caption.startsWith(kUntitled); }
 
@@ -224,6 +224,6 @@ bool FileCommands::saveUnderNewName(frmNotePad& window, const QString& preset) {
     const bool written = WriteDocumentToFile(window, path);
     // A name chosen in the save dialog is listed as a name chosen in the open dialog is,
     // whether or not the file could be written.
-    recent_.RememberRecentFile(path);
+    rememberRecent_(path);
     return written;
 }

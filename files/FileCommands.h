@@ -8,7 +8,6 @@
 #include <functional>
 
 class DocumentRegistry;
-class RecentFiles;
 class UiServices;
 class QWidget;
 class frmNotePad;
@@ -22,7 +21,9 @@ public:
     static constexpr qint64 kHoldLimit = 64LL * 1024 * 1024;
 
     // dialogOwner: the main window, which owns the file dialog and the message boxes.
-    FileCommands(DocumentRegistry& registry, UiServices& ui, RecentFiles& recent, QWidget* dialogOwner);
+    // rememberRecent: puts a file opened or saved under a new name on the recent-files list.
+    FileCommands(DocumentRegistry& registry, UiServices& ui, std::function<void(const QString&)> rememberRecent,
+                 QWidget* dialogOwner);
 
     // The Open command's check of a chosen file: false, after telling the user, for a file that
     // is too large or whose length cannot be taken.
@@ -71,6 +72,6 @@ private:
 
     DocumentRegistry& registry_;
     UiServices& ui_;
-    RecentFiles& recent_;
+    std::function<void(const QString&)> rememberRecent_;
     QWidget* dialogOwner_;
 };

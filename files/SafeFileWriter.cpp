@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -30,6 +31,30 @@ WriteCalls g_calls = systemWriteCalls();
 WriteError systemError(int code) { return WriteError{std::error_code(code, std::generic_category()), {}}; }
 WriteError lastError() { return systemError(errno != 0 ? errno : EIO); }
 WriteError said(std::string message) { return WriteError{{}, std::move(message)}; }
+
+// The temporary file being written by a writer that removes it on a signal, for the handler.
+char g_signalTemporary[PATH_MAX];
+volatile std::sig_atomic_t g_haveSignalTemporary = 0;
+
+extern "C" void removeTemporaryAndDie(int signal) {
+    if (g_haveSignalTemporary) ::unlink(g_signalTemporary);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void removeOnSignal(const std::string& path) {
+    g_haveSignalTemporary = 0;
+    if (path.empty() || path.size() >= sizeof g_signalTemporary) return;
+    std::memcpy(g_signalTemporary, path.c_str(), path.size() + 1);
+    g_haveSignalTemporary = 1;
+    static const bool installed = [] {
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+            if (std::signal(signal, SIG_IGN) != SIG_IGN) std::signal(signal, removeTemporaryAndDie);
+        }
+        return true;
+    }();
+    (void)installed;
+}
 
 std::int64_t nanoseconds(const struct timespec& t) {
     return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
@@ -288,7 +313,12 @@ WriteError SafeFileWriter::open() {
     }
     opened_ = true;
     if (inPlace_) return {};
-    return prepareTemporary();
+    if (const WriteError error = prepareTemporary()) {
+        discard();
+        return error;
+    }
+    if (signalCleanup_) removeOnSignal(temporary_);
+    return {};
 }
 
 WriteError SafeFileWriter::prepareTemporary() {
@@ -425,6 +455,7 @@ WriteError SafeFileWriter::commitInPlace(FileIdentity* written) {
 }
 
 void SafeFileWriter::discard() {
+    if (signalCleanup_) g_haveSignalTemporary = 0;
     if (fd_ >= 0) {
         ::close(fd_);
         fd_ = -1;

@@ -43,6 +43,11 @@ struct WriteError {
     std::string message;  // when not empty, says more than the code
     explicit operator bool() const { return code || !message.empty(); }
     std::string text() const { return message.empty() ? code.message() : message; }
+    // As a system error code: the code, or an input/output error where only a message says more.
+    std::error_code asCode() const {
+        if (!*this) return {};
+        return code ? code : std::make_error_code(std::errc::io_error);
+    }
 };
 
 // The system calls through which the bytes reach the disk. Tests replace them to make a write
@@ -73,6 +78,11 @@ public:
     ~SafeFileWriter();  // discards unless committed
     SafeFileWriter(const SafeFileWriter&) = delete;
     SafeFileWriter& operator=(const SafeFileWriter&) = delete;
+
+    // For a program that writes one file at a time and may be ended by a signal (SIGINT, SIGTERM,
+    // SIGHUP, where not ignored): the temporary file is then removed before the program ends, not
+    // left for the next write into that folder. Call before open.
+    void removeTemporaryOnSignal() { signalCleanup_ = true; }
 
     // Checks the target and prepares the write. Refused: a folder, a pipe or device, a file the
     // user may not write, and a file without any write permission (even to the administrator).
@@ -111,6 +121,7 @@ private:
     std::string pending_;  // in place: the new bytes, written at commit
     WriteError error_;
     bool opened_ = false;
+    bool signalCleanup_ = false;
 };
 
 // Writes `bytes` to `path` through SafeFileWriter.

@@ -4,7 +4,6 @@
 
 #include "AsciiRuns.h"
 #include "EscapedUtf8.h"
-#include "EngineText.h"
 #include "TextDecoding.h"
 #include "Windows1252.h"
 
@@ -16,6 +15,15 @@ const QString kCr = QStringLiteral("\r");
 
 std::string_view byteView(const QByteArray& bytes) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+// The codecs work on UTF-16 strings of their own; these pass text over without changing a unit.
+std::u16string_view utf16Of(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+QString fromUtf16(const std::u16string& text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
 }
 
 QByteArray toBytes(const std::string& bytes) {
@@ -58,7 +66,7 @@ bool hasWindows1252Letters(const QString& text) {
 EncodingQuestion encodingQuestion(const QString& text, const TextFileFormat& format) {
     if (format.utf8) return holdsEscapedBytes(text) ? EncodingQuestion::StrayBytes : EncodingQuestion::None;
     std::string cp1252;
-    if (tamberlo::toCp1252(toU16View(text), cp1252)) return EncodingQuestion::None;
+    if (tamberlo::toCp1252(utf16Of(text), cp1252)) return EncodingQuestion::None;
     // Text that is ASCII but for the new characters keeps its bytes in UTF-8.
     return hasWindows1252Letters(text) ? EncodingQuestion::NotInWindows1252 : EncodingQuestion::None;
 }
@@ -96,13 +104,13 @@ TextFileContents decodeTextFile(const QByteArray& bytes) {
     } else {
         const tamberlo::DecodedText decoded = tamberlo::decodeText(byteView(bytes));
         if (decoded.encoding == tamberlo::TextEncoding::Utf8) {
-            raw = toQString(decoded.text);
+            raw = fromUtf16(decoded.text);
             contents.format.utf8 = true;
         } else if (looksLikeUtf8(bytes)) {
             raw = decodeEscapedUtf8(bytes);
             contents.format.utf8 = true;
         } else {
-            raw = toQString(decoded.text);
+            raw = fromUtf16(decoded.text);
             contents.format.utf8 = false;
         }
     }
@@ -115,7 +123,7 @@ QByteArray encodeTextFile(const QString& text, const TextFileFormat& format, Tex
     QString stored = text;
     if (format.lineBreak != kCrLf) stored.replace(kCrLf, format.lineBreak);
     std::string cp1252;
-    const bool asUtf8 = format.utf8 || !tamberlo::toCp1252(toU16View(stored), cp1252);
+    const bool asUtf8 = format.utf8 || !tamberlo::toCp1252(utf16Of(stored), cp1252);
     const QByteArray bytes = asUtf8 ? encodeEscapedUtf8(stored) : toBytes(cp1252);
     if (written) {
         written->lineBreak = format.lineBreak;

@@ -12,10 +12,10 @@
 #include <QStandardPaths>
 #include <QPushButton>
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "Settings.h"
+#include "ExportFormats.h"
 
 namespace {
 
@@ -117,55 +117,18 @@ std::optional<QString> QtUiServices::saveFileName(QWidget* parent, const QString
     return runFileDialog(parent, preset, QFileDialog::AcceptSave);
 }
 
-namespace {
-
-struct ExportFilter {
-    QString filter;
-    QString suffix;
-    UiServices::OdiaFileType type;
-};
-
-const std::array<ExportFilter, 4>& exportFilters() {
-    using Type = UiServices::OdiaFileType;
-    static const std::array<ExportFilter, 4> filters = {{
-        {QStringLiteral("Unicode Text (*.txt)"), QStringLiteral("txt"), Type::UnicodeText},
-        {QStringLiteral("Web Page (*.html *.htm)"), QStringLiteral("html"), Type::Html},
-        {QStringLiteral("PDF Document (*.pdf)"), QStringLiteral("pdf"), Type::Pdf},
-        {QStringLiteral("Legacy Font Codes (*.txt)"), QStringLiteral("txt"), Type::LegacyCodes},
-    }};
-    return filters;
-}
-
-}  // namespace
-
-UiServices::OdiaFileType QtUiServices::exportTypeFor(const QString& path, const QString& selectedFilter) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("pdf")) return UiServices::OdiaFileType::Pdf;
-    if (suffix == QLatin1String("html") || suffix == QLatin1String("htm")) return UiServices::OdiaFileType::Html;
-    UiServices::OdiaFileType type = UiServices::OdiaFileType::UnicodeText;
-    for (const ExportFilter& f : exportFilters()) {
-        if (f.filter == selectedFilter) type = f.type;
-    }
-    // A text name in the view of a page type is Unicode text.
-    if (suffix == QLatin1String("txt") &&
-        (type == UiServices::OdiaFileType::Pdf || type == UiServices::OdiaFileType::Html)) {
-        return UiServices::OdiaFileType::UnicodeText;
-    }
-    return type;
-}
-
 std::optional<UiServices::ExportTarget> QtUiServices::exportFileName(QWidget* parent, const QString& preset) {
     QFileDialog dialog(parent, QStringLiteral("Export Odia"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     QStringList filters;
-    for (const ExportFilter& f : exportFilters()) filters << f.filter;
+    for (const ExportFormat& format : exportFormats()) filters << format.filter;
     dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(exportFilters()[0].suffix);
+    dialog.setDefaultSuffix(exportFormats().front().suffixes.constFirst());
     // A typed name without an extension takes the one of the type in view.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        for (const ExportFilter& f : exportFilters()) {
-            if (f.filter == filter) dialog.setDefaultSuffix(f.suffix);
+        for (const ExportFormat& format : exportFormats()) {
+            if (format.filter == filter) dialog.setDefaultSuffix(format.suffixes.constFirst());
         }
     });
     dialog.setDirectory(fileDialogFolder());
@@ -173,7 +136,7 @@ std::optional<UiServices::ExportTarget> QtUiServices::exportFileName(QWidget* pa
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString path = dialog.selectedFiles().constFirst();
     settings::write(settings::LastFolder, QFileInfo(path).absolutePath());
-    return ExportTarget{path, exportTypeFor(path, dialog.selectedNameFilter())};
+    return ExportTarget{path, exportFormatFor(path, dialog.selectedNameFilter()).id};
 }
 
 namespace {

@@ -26,9 +26,6 @@ public:
     // Where the file dialog starts: the folder it was last used in (settings "Options",
     // "LastFolder"), else the user's documents folder, else the home folder.
     static QString fileDialogFolder();
-    // The export type of a name chosen with a file type in view: an extension that belongs to one
-    // type only wins (a typed "notes.pdf" is a PDF whatever type is in view), else the type in view.
-    static OdiaFileType exportTypeFor(const QString& path, const QString& selectedFilter);
 
 private:
     int busyDepth_ = 0;

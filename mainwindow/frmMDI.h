@@ -144,7 +144,7 @@ private:
     UiServices& ui_;
     AppState state_;
     RecentFiles recent_{state_.registry, mnuRecentFile};
-    FileCommands files_{state_.registry, ui_, recent_, this};
+    FileCommands files_{state_.registry, ui_, [this](const QString& path) { recent_.RememberRecentFile(path); }, this};
     DocumentRecovery recovery_{state_.registry, ui_, this};
     // The lexicon and accepted words the input panes' word suggestions share.
     WordSuggestionSource words_;

@@ -17,6 +17,7 @@ struct Case {
     std::vector<std::string> args;
     bool hex = false;
     Target target = Target::Legacy;
+    std::string page = {};
     std::optional<std::string> output = {};
     std::vector<std::string> files = {};
     bool help = false;
@@ -45,8 +46,8 @@ TEST(OptionsTest, GoodCommandLines) {
         {.args = {"--to", "legacy"}},
         {.args = {"--to", "unicode"}, .target = Target::Unicode},
         {.args = {"--to=unicode", "--to=legacy"}},
-        {.args = {"--to", "html"}, .target = Target::Html},
-        {.args = {"--to", "pdf", "-o", "out.pdf", "in"}, .target = Target::Pdf, .output = "out.pdf", .files = {"in"}},
+        {.args = {"--to", "html"}, .target = Target::Page, .page = "html"},
+        {.args = {"--to", "pdf", "-o", "out.pdf", "in"}, .target = Target::Page, .page = "pdf", .output = "out.pdf", .files = {"in"}},
         {.args = {"--to=pdf", "--to=unicode"}, .target = Target::Unicode},
         {.args = {"--to=html", "--hex", "--to=legacy"}, .hex = true},
         {.args = {"--", "--hex", "-o", "-"}, .files = {"--hex", "-o", "-"}},
@@ -70,6 +71,7 @@ TEST(OptionsTest, GoodCommandLines) {
         EXPECT_EQ(parsed.error, "");
         EXPECT_EQ(o.form.hex, c.hex);
         EXPECT_EQ(o.form.target, c.target);
+        EXPECT_EQ(o.page, c.page);
         EXPECT_EQ(o.output, c.output);
         EXPECT_EQ(o.files, c.files);
         EXPECT_EQ(o.help, c.help);

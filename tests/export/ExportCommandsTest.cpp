@@ -7,8 +7,8 @@
 
 #include "AppFixture.h"
 #include "EngineText.h"
+#include "ExportFormats.h"
 #include "PdfInspection.h"
-#include "QtUiServices.h"
 #include "TestFiles.h"
 #include "Windows1252.h"
 
@@ -49,8 +49,8 @@ protected:
         FirstDocumentFixture::TearDown();
     }
     QString path(const QString& name) const { return dir.filePath(name); }
-    void exportAs(const QString& file, UiServices::OdiaFileType type) {
-        ui.answerExport(UiServices::ExportTarget{file, type});
+    void exportAs(const QString& file, const QString& format) {
+        ui.answerExport(UiServices::ExportTarget{file, format});
         d->mnuFileExport->trigger();
     }
 
@@ -77,13 +77,13 @@ TEST_F(ExportCommandsTest, EachTypeWritesItsBytesWhateverTheViewShows) {
         if (d->unicodeOutput() != unicodeView) d->mnuOptionsUnicode->trigger();
         ASSERT_EQ(d->unicodeOutput(), unicodeView);
 
-        exportAs(path(QStringLiteral("odia.txt")), UiServices::OdiaFileType::UnicodeText);
+        exportAs(path(QStringLiteral("odia.txt")), QStringLiteral("unicode"));
         EXPECT_EQ(readBytes(path(QStringLiteral("odia.txt"))), (unicode.join(u'\n') + u'\n').toUtf8());
 
-        exportAs(path(QStringLiteral("odia.legacy")), UiServices::OdiaFileType::LegacyCodes);
+        exportAs(path(QStringLiteral("odia.legacy")), QStringLiteral("legacy"));
         EXPECT_EQ(readBytes(path(QStringLiteral("odia.legacy"))), legacyBytesOf(kRoman));
 
-        exportAs(path(QStringLiteral("odia.html")), UiServices::OdiaFileType::Html);
+        exportAs(path(QStringLiteral("odia.html")), QStringLiteral("html"));
         const QString html = QString::fromUtf8(readBytes(path(QStringLiteral("odia.html"))));
         EXPECT_TRUE(html.contains(QStringLiteral("<html lang=\"or\">")));
         EXPECT_TRUE(html.contains(QStringLiteral("<title>Untitled</title>")));
@@ -96,7 +96,7 @@ TEST_F(ExportCommandsTest, EachTypeWritesItsBytesWhateverTheViewShows) {
                                   unicode[3] + QStringLiteral("</p>")))
             << html.toStdString();
 
-        exportAs(path(QStringLiteral("odia.pdf")), UiServices::OdiaFileType::Pdf);
+        exportAs(path(QStringLiteral("odia.pdf")), QStringLiteral("pdf"));
         const QByteArray pdf = readBytes(path(QStringLiteral("odia.pdf")));
         EXPECT_TRUE(pdf.startsWith("%PDF-"));
         EXPECT_EQ(pdfPageCount(pdf), 1);
@@ -142,7 +142,7 @@ TEST_F(ExportCommandsTest, NeverWritesOverAFileOpenAsADocument) {
         SCOPED_TRACE(target.toStdString());
         ui.messages.clear();
         ui.answerMessage(UiServices::Button::Ok);
-        ui.answerExport(UiServices::ExportTarget{target, UiServices::OdiaFileType::UnicodeText});
+        ui.answerExport(UiServices::ExportTarget{target, QStringLiteral("unicode")});
         opened->mnuFileExport->trigger();
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Can't export to ") + target));
@@ -157,7 +157,7 @@ TEST_F(ExportCommandsTest, AFailedWriteLeavesTheOldFileAndSaysSo) {
     ASSERT_TRUE(writeBytes(file, "old"));
     ASSERT_TRUE(setMode(file, 0444));  // a file without write permission is never replaced
     ui.answerMessage(UiServices::Button::Ok);
-    exportAs(file, UiServices::OdiaFileType::Html);
+    exportAs(file, QStringLiteral("html"));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Can't write file: ") + file + u'\n'));
     EXPECT_EQ(ui.messages[0].title, QStringLiteral("Tamberlo"));
@@ -165,7 +165,7 @@ TEST_F(ExportCommandsTest, AFailedWriteLeavesTheOldFileAndSaysSo) {
     EXPECT_EQ(readBytes(file), QByteArray("old"));
 
     ui.answerMessage(UiServices::Button::Ok);
-    exportAs(path(QStringLiteral("no/such/folder.pdf")), UiServices::OdiaFileType::Pdf);
+    exportAs(path(QStringLiteral("no/such/folder.pdf")), QStringLiteral("pdf"));
     EXPECT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("kept.html")});
 }
@@ -175,7 +175,7 @@ TEST_F(ExportCommandsTest, LegacyCodesRefuseACharacterTheFontHasNoCodeFor) {
     const QString file = path(QStringLiteral("legacy.txt"));
     ASSERT_TRUE(writeBytes(file, "old"));
     ui.answerMessage(UiServices::Button::Ok);
-    exportAs(file, UiServices::OdiaFileType::LegacyCodes);
+    exportAs(file, QStringLiteral("legacy"));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text,
               QStringLiteral("Line 2 holds the character U+0B15, which has no code in the legacy font. "
@@ -187,7 +187,7 @@ TEST_F(ExportCommandsTest, PrintShowsThePreviewAndPrintsThePagesAsThePdfExportLa
     QString roman;
     for (int i = 0; i < 150; ++i) roman += QStringLiteral("o.Diaa bhaashaa kRiShNa jagannaatha %1\r\n").arg(i);
     d->Text1->setText(roman);
-    exportAs(path(QStringLiteral("export.pdf")), UiServices::OdiaFileType::Pdf);
+    exportAs(path(QStringLiteral("export.pdf")), QStringLiteral("pdf"));
     const int exportedPages = pdfPageCount(readBytes(path(QStringLiteral("export.pdf"))));
     ASSERT_GT(exportedPages, 2);
 
@@ -218,7 +218,6 @@ TEST_F(ExportCommandsTest, PrintShowsThePreviewAndPrintsThePagesAsThePdfExportLa
 namespace {
 
 TEST(ExportDialogTest, ATypedExtensionOfOneTypeWinsOverTheTypeInView) {
-    using Type = UiServices::OdiaFileType;
     const QString text = QStringLiteral("Unicode Text (*.txt)");
     const QString html = QStringLiteral("Web Page (*.html *.htm)");
     const QString pdf = QStringLiteral("PDF Document (*.pdf)");
@@ -226,19 +225,19 @@ TEST(ExportDialogTest, ATypedExtensionOfOneTypeWinsOverTheTypeInView) {
     struct Case {
         const char* path;
         QString filter;
-        Type expected;
+        const char* expected;
     };
     const Case cases[] = {
-        {"/d/a.txt", text, Type::UnicodeText},   {"/d/a.txt", legacy, Type::LegacyCodes},
-        {"/d/a.html", html, Type::Html},         {"/d/a.pdf", pdf, Type::Pdf},
-        {"/d/a.pdf", text, Type::Pdf},           {"/d/a.PDF", legacy, Type::Pdf},
-        {"/d/a.htm", text, Type::Html},          {"/d/a.txt", pdf, Type::UnicodeText},
-        {"/d/a.txt", html, Type::UnicodeText},   {"/d/a.odia", legacy, Type::LegacyCodes},
-        {"/d/a.odia", pdf, Type::Pdf},           {"/d/a", html, Type::Html},
+        {"/d/a.txt", text, "unicode"},   {"/d/a.txt", legacy, "legacy"},
+        {"/d/a.html", html, "html"},         {"/d/a.pdf", pdf, "pdf"},
+        {"/d/a.pdf", text, "pdf"},           {"/d/a.PDF", legacy, "pdf"},
+        {"/d/a.htm", text, "html"},          {"/d/a.txt", pdf, "unicode"},
+        {"/d/a.txt", html, "unicode"},   {"/d/a.odia", legacy, "legacy"},
+        {"/d/a.odia", pdf, "pdf"},           {"/d/a", html, "html"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " " + c.filter.toStdString());
-        EXPECT_EQ(QtUiServices::exportTypeFor(QString::fromLatin1(c.path), c.filter), c.expected);
+        EXPECT_EQ(exportFormatFor(QString::fromLatin1(c.path), c.filter).id, QLatin1String(c.expected));
     }
 }
 

@@ -19,6 +19,7 @@
 #include "FileCommands.h"
 #include "FileNames.h"
 #include "RegularFile.h"
+#include "RecentFileList.h"
 #include "RecentFiles.h"
 #include "TestFiles.h"
 
@@ -230,7 +231,7 @@ TEST_F(FileSafetyTest, TheRecentListRefusesAFileTooLargeToHold) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, QStringLiteral("The file is too large to open."));
     EXPECT_EQ(registry().upperBound(), 1);
-    EXPECT_EQ(RecentFiles::storedEntries(), QStringList{huge});
+    EXPECT_EQ(storedRecentFiles(), QStringList{huge});
 }
 
 // proj -> projA when the file was opened, re-pointed to projB before Save: the name now leads to
@@ -350,7 +351,7 @@ TEST_F(FileSafetyTest, ANameThatIsNotUtf8OpensSavesAndIsRemembered) {
               1);
 
     // The list keeps the name's bytes; the item opens the same file again.
-    EXPECT_EQ(RecentFiles::storedEntries().value(0), path);
+    EXPECT_EQ(storedRecentFiles().value(0), path);
     ui.answerMessage(UiServices::Button::No);
     d->requestClose();
     mdi->LoadRecentFileMenus();

@@ -7,7 +7,7 @@
 
 #include "AppFixture.h"
 #include "MdiBackground.h"
-#include "RecentFiles.h"
+#include "RecentFileList.h"
 #include "TestFiles.h"
 
 class OpenSaveTest : public AppFixture {
@@ -71,11 +71,11 @@ TEST_F(OpenSaveTest, TheOpenCommandTakesFilesUpTo65000Bytes) {
             EXPECT_TRUE(ui.messages.empty());
             EXPECT_EQ(d->caption(), file.toUpper());
             EXPECT_EQ(d->Text1->text().toLatin1(), romanText(c.size));
-            EXPECT_EQ(RecentFiles::storedEntries(), QStringList{file});
+            EXPECT_EQ(storedRecentFiles(), QStringList{file});
         } else {
             expectMessage(0, QStringLiteral("The file is too large to open."), UiServices::Icon::None);
             EXPECT_EQ(registry().upperBound(), slotsBefore);
-            EXPECT_EQ(RecentFiles::storedEntries().size(), 1);  // not remembered
+            EXPECT_EQ(storedRecentFiles().size(), 1);  // not remembered
         }
     }
     EXPECT_TRUE(ui.allAnswersUsed());
@@ -126,7 +126,7 @@ TEST_F(OpenSaveTest, NothingOpensWhenTheDialogIsCancelledOrTheNameIsOfNoFile) {
     expectMessage(0, QStringLiteral("Can't open file: ") + typed, UiServices::Icon::None);
 
     EXPECT_EQ(registry().upperBound(), 1);
-    EXPECT_TRUE(RecentFiles::storedEntries().isEmpty());
+    EXPECT_TRUE(storedRecentFiles().isEmpty());
     EXPECT_TRUE(ui.allAnswersUsed());
 }
 
@@ -142,7 +142,7 @@ TEST_F(OpenSaveTest, AFileThatCannotBeReadIsStillRememberedAndBringsTheEditButto
     expectMessage(0, QStringLiteral("Can't open file: ") + folder, UiServices::Icon::None);
     EXPECT_FALSE(registry().HasOpenDocuments());
     EXPECT_TRUE(ui.busyChanges.empty());  // the pointer is left alone
-    EXPECT_EQ(RecentFiles::storedEntries(), QStringList{folder});
+    EXPECT_EQ(storedRecentFiles(), QStringList{folder});
     EXPECT_FALSE(mdi->state().EditButtonsHidden);
     EXPECT_TRUE(mdi->picToolbar()->imgCutButton->isVisibleTo(mdi->picToolbar()));
 }
@@ -174,7 +174,7 @@ TEST_F(OpenSaveTest, SaveOfANeverWrittenDocumentAsksForAName) {
     EXPECT_FALSE(modified(d));
     EXPECT_EQ(ui.busyChanges, (std::vector<bool>{true, false}));
     // The name chosen in the dialog is listed, as one chosen by Save As is.
-    EXPECT_EQ(RecentFiles::storedEntries(), QStringList{file});
+    EXPECT_EQ(storedRecentFiles(), QStringList{file});
     EXPECT_TRUE(ui.messages.empty());
 
     // Saved again under its name, it asks nothing and lists nothing more.
@@ -182,7 +182,7 @@ TEST_F(OpenSaveTest, SaveOfANeverWrittenDocumentAsksForAName) {
     d->mnuFileSave->trigger();
     EXPECT_EQ(ui.dialogs.size(), 2u);
     EXPECT_EQ(readBytes(file), QByteArray("ga"));
-    EXPECT_EQ(RecentFiles::storedEntries(), QStringList{file});
+    EXPECT_EQ(storedRecentFiles(), QStringList{file});
 }
 
 TEST_F(OpenSaveTest, AnOpenedFileKeepsItsLineBreaksAndANewDocumentTakesTheSystems) {
@@ -223,7 +223,7 @@ TEST_F(OpenSaveTest, SaveWritesTheRealPathOfTheFileNotTheCaption) {
     const QString file = path(QStringLiteral("MixedCase.txt"));
     ASSERT_TRUE(writeBytes(file, "old"));
     frmNotePad* d = open(file);
-    const QStringList listed = RecentFiles::storedEntries();
+    const QStringList listed = storedRecentFiles();
     d->Text1->setText(QStringLiteral("new text"));
     ui.dialogs.clear();
     d->mnuFileSave->trigger();
@@ -233,7 +233,7 @@ TEST_F(OpenSaveTest, SaveWritesTheRealPathOfTheFileNotTheCaption) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("MixedCase.txt")});
     EXPECT_EQ(d->caption(), file.toUpper());
     EXPECT_FALSE(modified(d));
-    EXPECT_EQ(RecentFiles::storedEntries(), listed);
+    EXPECT_EQ(storedRecentFiles(), listed);
 }
 
 TEST_F(OpenSaveTest, SaveAsOffersItsPresetAndRemembersThePath) {
@@ -242,7 +242,7 @@ TEST_F(OpenSaveTest, SaveAsOffersItsPresetAndRemembersThePath) {
     d->mnuFileSaveAs->trigger();
     EXPECT_EQ(ui.dialogs.back().preset, QStringLiteral("Untitled.txt"));
     EXPECT_EQ(d->caption(), QStringLiteral("Untitled"));
-    EXPECT_TRUE(RecentFiles::storedEntries().isEmpty());
+    EXPECT_TRUE(storedRecentFiles().isEmpty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 
     const QString first = path(QStringLiteral("one.txt"));
@@ -250,7 +250,7 @@ TEST_F(OpenSaveTest, SaveAsOffersItsPresetAndRemembersThePath) {
     d->mnuFileSaveAs->trigger();
     EXPECT_EQ(readBytes(first), QByteArray("eThaare lekhantu"));
     EXPECT_EQ(d->caption(), first.toUpper());
-    EXPECT_EQ(RecentFiles::storedEntries(), QStringList{first});
+    EXPECT_EQ(storedRecentFiles(), QStringList{first});
 
     // A bound document offers its caption; saving under another name rebinds it.
     const QString second = path(QStringLiteral("two.txt"));
@@ -260,7 +260,7 @@ TEST_F(OpenSaveTest, SaveAsOffersItsPresetAndRemembersThePath) {
     EXPECT_EQ(ui.dialogs.back().preset, first.toUpper());
     EXPECT_EQ(d->caption(), second.toUpper());
     EXPECT_EQ(d->FilePath, second);
-    EXPECT_EQ(RecentFiles::storedEntries(), (QStringList{second, first}));
+    EXPECT_EQ(storedRecentFiles(), (QStringList{second, first}));
     EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -305,7 +305,7 @@ TEST_F(OpenSaveTest, AFailedWriteLeavesTheFileAndTheWindowAsTheyWere) {
         EXPECT_EQ(d->FilePath, bound);
         EXPECT_TRUE(modified(d));
         EXPECT_EQ(ui.busyChanges, (std::vector<bool>{true, false}));
-        EXPECT_EQ(RecentFiles::storedEntries().contains(readOnly), c.remembered);
+        EXPECT_EQ(storedRecentFiles().contains(readOnly), c.remembered);
     }
     EXPECT_TRUE(ui.allAnswersUsed());
 }

@@ -7,6 +7,7 @@
 
 #include "AppFixture.h"
 #include "MdiBackground.h"
+#include "RecentFileList.h"
 #include "RecentFiles.h"
 #include "TestFiles.h"
 
@@ -59,14 +60,14 @@ TEST_F(RecentFilesTest, AnEmptyStoreShowsNoItems) {
 TEST_F(RecentFilesTest, TheFourLastFilesMostRecentFirstInEveryMenu) {
     for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"}) openNew(QString::fromLatin1(name));
     const QStringList four = {path("d.txt"), path("c.txt"), path("b.txt"), path("a.txt")};
-    EXPECT_EQ(RecentFiles::storedEntries(), four);
+    EXPECT_EQ(storedRecentFiles(), four);
     const QMap<QString, QString> keys = stored();
     EXPECT_EQ(keys.keys(), (QStringList{"RecentFile1", "RecentFile2", "RecentFile3", "RecentFile4"}));
     EXPECT_EQ(keys.value("RecentFile1"), path("d.txt"));
 
     openNew(QStringLiteral("e.txt"));
     const QStringList five = {path("e.txt"), path("d.txt"), path("c.txt"), path("b.txt")};
-    EXPECT_EQ(RecentFiles::storedEntries(), five);
+    EXPECT_EQ(storedRecentFiles(), five);
     EXPECT_EQ(stored().size(), 4);
     // Every open window shows entry n at item n, under the separator.
     EXPECT_EQ(shown(mdi->mnuRecentFile), QStringList{"-"} + five);
@@ -86,7 +87,7 @@ TEST_F(RecentFilesTest, AListedPathKeepsItsPlaceButTheMenusAreRefilled) {
     EXPECT_TRUE(shown(fresh->mnuRecentFile).isEmpty());  // New shows none until the next refill
     ui.answerFile(path("a.txt"));
     mdi->PromptAndOpenFile();
-    EXPECT_EQ(RecentFiles::storedEntries(), (QStringList{path("b.txt"), path("a.txt")}));
+    EXPECT_EQ(storedRecentFiles(), (QStringList{path("b.txt"), path("a.txt")}));
     EXPECT_EQ(shown(fresh->mnuRecentFile), (QStringList{"-", path("b.txt"), path("a.txt")}));
 }
 
@@ -104,7 +105,7 @@ TEST_F(RecentFilesTest, APathInOtherLettersIsANewEntry) {
     ASSERT_EQ(ui.dialogs.back().preset, path("notes.txt").toUpper());
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].icon, UiServices::Icon::Warning);
-    EXPECT_EQ(RecentFiles::storedEntries(), (QStringList{path("notes.txt").toUpper(), path("notes.txt")}));
+    EXPECT_EQ(storedRecentFiles(), (QStringList{path("notes.txt").toUpper(), path("notes.txt")}));
 }
 
 TEST_F(RecentFilesTest, ChoosingAnItemOpensTheFileWithoutSizeCheckAndKeepsTheOrder) {
@@ -128,7 +129,7 @@ TEST_F(RecentFilesTest, ChoosingAnItemOpensTheFileWithoutSizeCheckAndKeepsTheOrd
     // From the main window's menu too; the order stays.
     mdi->mnuRecentFile[2]->trigger();
     EXPECT_EQ(mdi->activeDocument()->caption(), path("small.txt").toUpper());
-    EXPECT_EQ(RecentFiles::storedEntries(), (QStringList{path("large.txt"), path("small.txt")}));
+    EXPECT_EQ(storedRecentFiles(), (QStringList{path("large.txt"), path("small.txt")}));
     EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -173,7 +174,7 @@ TEST_F(RecentFilesTest, AStoreEditedFromOutsideBreaksNothing) {
            {"Other", "/other"}});
     mdi->LoadRecentFileMenus();
     // By number, not by name; the empty value is no entry; five items, the rest left out.
-    EXPECT_EQ(RecentFiles::storedEntries(),
+    EXPECT_EQ(storedRecentFiles(),
               (QStringList{missing, path("here.txt"), "/four", "/five", "/six", "/ten", "/other"}));
     const QStringList five = {"-", missing, path("here.txt"), "/four", "/five", "/six"};
     EXPECT_EQ(shown(mdi->mnuRecentFile), five);
@@ -204,7 +205,7 @@ TEST_F(RecentFilesTest, ACaptionShowsThePathLiterally) {
     EXPECT_TRUE(mdi->recentFiles().IsInRecentMenu(path("Tom & Jerry.txt")));
     item->trigger();
     EXPECT_EQ(mdi->activeDocument()->Text1->text(), QStringLiteral("tom"));
-    EXPECT_EQ(RecentFiles::storedEntries(), QStringList{path("Tom & Jerry.txt")});
+    EXPECT_EQ(storedRecentFiles(), QStringList{path("Tom & Jerry.txt")});
 }
 
 TEST_F(RecentFilesTest, OpeningFromTheListBringsHiddenEditButtonsBack) {

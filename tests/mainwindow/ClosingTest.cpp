@@ -11,6 +11,7 @@
 
 #include "AppFixture.h"
 #include "MdiBackground.h"
+#include "RecentFileList.h"
 #include "RecentFiles.h"
 
 namespace {
@@ -177,7 +178,7 @@ TEST_F(ClosingTest, TheAnswersOfTheSavePrompt) {
     }
     // The recent list holds the files opened above and the one name chosen in the save dialog;
     // saving a bound document lists nothing.
-    const QStringList listed = RecentFiles::storedEntries();
+    const QStringList listed = storedRecentFiles();
     EXPECT_EQ(listed.count(chosen), 1);
     for (const QString& path : listed) EXPECT_TRUE(path == chosen || path.contains(QStringLiteral("Bound"))) << path.toStdString();
 }

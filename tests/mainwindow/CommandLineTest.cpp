@@ -9,7 +9,7 @@
 #include "AppFixture.h"
 #include "CommandLine.h"
 #include "MdiBackground.h"
-#include "RecentFiles.h"
+#include "RecentFileList.h"
 #include "TestFiles.h"
 
 TEST(CommandLineTest, ParsesFilesAndOptions) {
@@ -98,7 +98,7 @@ TEST_F(CommandLineFilesTest, EachFileOpensAsIfChosenInTheOpenDialog) {
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[0].text, QStringLiteral("The file is too large to open."));
     EXPECT_EQ(ui.messages[1].text, QStringLiteral("Can't open file: ") + here + QStringLiteral("/missing.txt"));
-    EXPECT_EQ(RecentFiles::storedEntries(),
+    EXPECT_EQ(storedRecentFiles(),
               (QStringList{here + QStringLiteral("/sub/two.txt"), here + QStringLiteral("/lekha.txt")}));
 }
 

@@ -8,7 +8,7 @@
 #include <QUrl>
 
 #include "AppFixture.h"
-#include "RecentFiles.h"
+#include "RecentFileList.h"
 #include "TestFiles.h"
 
 namespace {
@@ -44,7 +44,7 @@ TEST_F(FileDropTest, FilesDroppedOnTheFrameOpen) {
     EXPECT_EQ(doc(3)->FilePath, b);
     EXPECT_EQ(doc(3)->Text1->text(), QStringLiteral("kha"));
     EXPECT_EQ(mdi->activeDocument(), doc(3));
-    EXPECT_EQ(RecentFiles::storedEntries(), (QStringList{b, a}));
+    EXPECT_EQ(storedRecentFiles(), (QStringList{b, a}));
     EXPECT_TRUE(ui.messages.empty());
 }
 

@@ -1,6 +1,5 @@
-// The files last opened or saved under a new name, kept in the per-user settings (section
-// "Recent Files", keys "RecentFile1", most recent, to "RecentFile4") and shown at the foot of
-// the File menu of the main window and of every open document window.
+// The recent files (RecentFileList.h) shown at the foot of the File menu of the main window and of
+// every open document window.
 #pragma once
 
 #include <QString>
@@ -12,7 +11,6 @@ class QAction;
 
 class RecentFiles {
 public:
-    static constexpr int kStoredEntries = 4;
     static constexpr int kMenuItems = 5;
 
     // mainItems: the main window's recent items, 0 the separator and 1 to 5 the files.
@@ -23,7 +21,7 @@ public:
     // Whether one of the main window's items 1 to 4 stands for this path (exact, case-sensitive;
     // hidden items count too).
     bool IsInRecentMenu(const QString& path) const;
-    // Moves entries 1 to 3 down one key and stores the path as entry 1; entry 4 drops out.
+    // Stores the path as the most recent entry (pushRecentFile), the menus as they were.
     void PushRecentFile(const QString& path);
     // Copies the stored entries into the menus of the main window and of every open document.
     void LoadRecentFileMenus();
@@ -31,12 +29,6 @@ public:
     // The path an item stands for; empty for an item not filled yet. (The caption shows the path
     // with "&" doubled, so that it is not taken for an access key.)
     static QString pathOf(const QAction* item);
-
-    // The section's non-empty values in menu order. The store gives keys back sorted by name,
-    // not in the order they were first written; the program creates RecentFile1, 2, 3, 4 in that
-    // order, so keys of that form go by their number, and any other key follows in the store's
-    // order.
-    static QStringList storedEntries();
 
 private:
     static void fill(const std::vector<QAction*>& items, int n, const QString& path);

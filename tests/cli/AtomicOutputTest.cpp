@@ -4,17 +4,31 @@
 #include <set>
 #include <string>
 
-#include "AtomicOutputFile.h"
+#include "SafeFileWriter.h"
 #include "TempDir.h"
 
-using tamberlo::cli::AtomicOutputFile;
 namespace fs = std::filesystem;
 
 namespace {
 
+// The converter's -o OUTPUT and document outputs, as it writes them: through the one writer,
+// its errors taken as system error codes.
+class AtomicOutputFile {
+public:
+    explicit AtomicOutputFile(const fs::path& target) : writer_(target.string()) { writer_.removeTemporaryOnSignal(); }
+    std::error_code open() { return writer_.open().asCode(); }
+    void write(std::string_view bytes) { writer_.write(bytes); }
+    std::error_code commit() { return writer_.commit().asCode(); }
+    void discard() { writer_.discard(); }
+    fs::path temporaryPath() const { return writer_.temporary(); }
+
+private:
+    tamberlo::SafeFileWriter writer_;
+};
+
 using Names = std::set<std::string>;
 
-TEST(AtomicOutputFileTest, CommitReplacesTheTargetAndLeavesNothingElse) {
+TEST(AtomicOutputTest, CommitReplacesTheTargetAndLeavesNothingElse) {
     TempDir dir;
     dir.write("out.txt", "an older and longer content\n");
     {
@@ -30,7 +44,7 @@ TEST(AtomicOutputFileTest, CommitReplacesTheTargetAndLeavesNothingElse) {
     EXPECT_EQ(dir.entries(), Names{"out.txt"});
 }
 
-TEST(AtomicOutputFileTest, CreatesATargetThatDidNotExist) {
+TEST(AtomicOutputTest, CreatesATargetThatDidNotExist) {
     TempDir dir;
     AtomicOutputFile file(dir / "new.txt");
     ASSERT_FALSE(file.open());
@@ -40,7 +54,7 @@ TEST(AtomicOutputFileTest, CreatesATargetThatDidNotExist) {
     EXPECT_EQ(dir.entries(), Names{"new.txt"});
 }
 
-TEST(AtomicOutputFileTest, WithoutCommitTheTargetIsUntouched) {
+TEST(AtomicOutputTest, WithoutCommitTheTargetIsUntouched) {
     for (const bool explicitDiscard : {true, false}) {
         TempDir dir;
         dir.write("out.txt", "keep me");
@@ -56,7 +70,7 @@ TEST(AtomicOutputFileTest, WithoutCommitTheTargetIsUntouched) {
     }
 }
 
-TEST(AtomicOutputFileTest, KeepsTheTargetsPermissions) {
+TEST(AtomicOutputTest, KeepsTheTargetsPermissions) {
     TempDir dir;
     dir.write("out.txt", "old");
     const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
@@ -68,7 +82,7 @@ TEST(AtomicOutputFileTest, KeepsTheTargetsPermissions) {
     EXPECT_EQ(fs::status(dir / "out.txt").permissions(), mode);
 }
 
-TEST(AtomicOutputFileTest, ReplacesTheFileALinkPointsTo) {
+TEST(AtomicOutputTest, ReplacesTheFileALinkPointsTo) {
     TempDir dir;
     dir.write("real.txt", "old");
     fs::create_symlink("real.txt", dir / "link.txt");
@@ -81,7 +95,7 @@ TEST(AtomicOutputFileTest, ReplacesTheFileALinkPointsTo) {
     EXPECT_EQ(dir.entries(), (Names{"link.txt", "real.txt"}));
 }
 
-TEST(AtomicOutputFileTest, CreatesTheFileADanglingLinkNames) {
+TEST(AtomicOutputTest, CreatesTheFileADanglingLinkNames) {
     TempDir dir;
     fs::create_symlink("new.txt", dir / "link.txt");
     AtomicOutputFile file(dir / "link.txt");
@@ -93,7 +107,7 @@ TEST(AtomicOutputFileTest, CreatesTheFileADanglingLinkNames) {
     EXPECT_EQ(dir.entries(), (Names{"link.txt", "new.txt"}));
 }
 
-TEST(AtomicOutputFileTest, FailsToOpenWhereTheTargetCannotBeWritten) {
+TEST(AtomicOutputTest, FailsToOpenWhereTheTargetCannotBeWritten) {
     TempDir dir;
     fs::create_directory(dir / "folder");
     dir.write("read-only.txt", "old");
