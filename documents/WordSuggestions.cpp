@@ -146,19 +146,22 @@ void WordSuggestions::hide() {
 void WordSuggestions::accept(int index) {
     if (index < 0 || index >= static_cast<int>(entries_.size()) || wordStart_ < 0) return;
     const tamberlo::suggest::Suggestion chosen = entries_[static_cast<std::size_t>(index)];
+    replaceWord(wordStart_, wordEnd_, chosen);
+    hide();
+}
+
+void WordSuggestions::replaceWord(int start, int end, const tamberlo::suggest::Suggestion& chosen) {
     QTextCursor cursor = pane_->textCursor();
-    const int end = wordEnd_;
     replacing_ = true;
     // One edit block: one Undo gives back what was typed.
     cursor.beginEditBlock();
-    cursor.setPosition(wordStart_);
+    cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     cursor.insertText(QString::fromStdU16String(chosen.roman));
     cursor.endEditBlock();
     pane_->setTextCursor(cursor);
     replacing_ = false;
     source_.remember(chosen.odia);
-    hide();
 }
 
 bool WordSuggestions::eventFilter(QObject* watched, QEvent* event) {

@@ -10,8 +10,10 @@
 #include "FileDrops.h"
 #include "MdiBackground.h"
 #include "RecentFileItems.h"
+#include "SpellMarks.h"
 #include "UiServices.h"
 #include "UserWordsFile.h"
+#include "WordMenu.h"
 #include "WordSuggestions.h"
 
 namespace {
@@ -93,6 +95,7 @@ void frmMDI::startUp(const QStringList& files) {
     state_.OdiaFont = storedOdiaFont();
     state_.OdiaDigits = storedOdiaDigits();
     state_.WordSuggestions = storedWordSuggestions();
+    state_.CheckSpelling = storedCheckSpelling();
     loadStoredPaneSizes();
     if (!files.isEmpty()) {
         // The files take the place of the new document, from slot 1 on; it is made only when
@@ -139,7 +142,12 @@ frmNotePad* frmMDI::createDocumentWindow(int /*slot*/) {
     wireOdiaCommands(doc);
     auto* suggestions = new WordSuggestions(doc->Text1, words_, doc);
     suggestions->setAsYouType(state_.WordSuggestions);
+    auto* marks = new SpellMarks(doc, words_, doc);
+    marks->setOn(state_.CheckSpelling);
+    new WordMenu(doc, *suggestions, *marks, words_, doc);
     connect(doc->mnuOptionsWordSuggestions, &QAction::triggered, this, &frmMDI::ToggleWordSuggestions);
+    connect(doc->mnuOptionsCheckSpelling, &QAction::triggered, this, &frmMDI::ToggleCheckSpelling);
+    connect(doc->mnuOptionsMyWords, &QAction::triggered, this, [this, doc] { EditUserWords(doc); });
     connect(doc->mnuOptions, &QMenu::aboutToShow, this,
             [this, doc] {
                 syncToolbarMark(doc->mnuOptionsToolbar);
@@ -147,6 +155,7 @@ frmNotePad* frmMDI::createDocumentWindow(int /*slot*/) {
                 doc->mnuOptionsWordWrap->setChecked(state_.WordWrap);
                 doc->mnuOptionsOdiaDigits->setChecked(state_.OdiaDigits);
                 doc->mnuOptionsWordSuggestions->setChecked(state_.WordSuggestions);
+                doc->mnuOptionsCheckSpelling->setChecked(state_.CheckSpelling);
             });
     connect(doc->mnuOptionsUnicode, &QAction::triggered, this, &frmMDI::ToggleUnicodeOutput);
     if (!state_.OdiaFont.isEmpty()) doc->setOdiaFont(state_.OdiaFont);

@@ -96,6 +96,12 @@ public:
     // every document window.
     void ToggleWordSuggestions();
     static bool storedWordSuggestions();
+    // Options > Check Spelling: underlines the words the spell check does not know in the output
+    // pane of every document window, or stops. Off until the user turns it on.
+    void ToggleCheckSpelling();
+    static bool storedCheckSpelling();
+    // Options > My Words: the user's own words shown for editing; OK writes the list.
+    void EditUserWords(QWidget* parent);
 
     // The closing protocol of the document windows.
     bool queryUnload(frmNotePad& window) override;
