@@ -236,6 +236,10 @@ void OdiaOutputPane::paintEvent(QPaintEvent* event) {
         painter.restore();
     }
 
+    if (marks_) {
+        for (const Shown& s : shown) paintMarks(painter, s.block, s.origin);
+    }
+
     // The caret, where the pane shows one (with the keyboard focus).
     const bool caretShown = !isReadOnly() || (textInteractionFlags() & Qt::TextSelectableByKeyboard);
     if (caretShown && context.cursorPosition >= 0) {
@@ -247,6 +251,53 @@ void OdiaOutputPane::paintEvent(QPaintEvent* event) {
             }
         }
     }
+}
+
+void OdiaOutputPane::setMarkSource(MarkSource source) {
+    marks_ = std::move(source);
+    viewport()->update();
+}
+
+void OdiaOutputPane::paintMarks(QPainter& painter, const QTextBlock& block, QPointF origin) const {
+    const std::vector<LineSpan> spans = marks_(block);
+    if (spans.empty()) return;
+    QTextLayout* layout = block.layout();
+    // A wave of a few pixels, in the lower part of the band: below the baseline, where the marks
+    // under the letters end, clear of the next band.
+    const qreal amplitude = qMax<qreal>(1.0, spacing_.lineHeight / 24.0);
+    const qreal period = 4 * amplitude;
+    const qreal below = qMax<qreal>(2 * amplitude, (spacing_.lineHeight - spacing_.baseline) * 0.55);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kMarkColor, qMax<qreal>(1.0, amplitude * 0.8)));
+    for (const LineSpan& span : spans) {
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const int a = qMax(span.start, line.textStart());
+            const int b = qMin(span.end, line.textStart() + line.textLength());
+            if (a >= b) continue;
+            qreal x1 = line.cursorToX(a);
+            qreal x2 = line.cursorToX(b);
+            if (x2 < x1) std::swap(x1, x2);
+            const qreal y = origin.y() + i * spacing_.lineHeight + spacing_.baseline + below;
+            QPainterPath wave;
+            wave.moveTo(origin.x() + x1, y);
+            bool up = true;
+            for (qreal x = x1; x < x2; x += period / 2) {
+                wave.lineTo(origin.x() + qMin(x + period / 2, x2), y + (up ? -amplitude : amplitude));
+                up = !up;
+            }
+            painter.drawPath(wave);
+        }
+    }
+    painter.restore();
+}
+
+int OdiaOutputPane::positionAt(QPoint viewportPoint) const {
+    const QMouseEvent probe(QEvent::MouseButtonPress, QPointF(viewportPoint), QPointF(viewportPoint),
+                            QPointF(viewport()->mapToGlobal(viewportPoint)), Qt::RightButton, Qt::RightButton,
+                            Qt::NoModifier);
+    return cursorForPosition(onTextLine(&probe).position().toPoint()).position();
 }
 
 QMouseEvent OdiaOutputPane::onTextLine(const QMouseEvent* event) const {

@@ -6,9 +6,13 @@
 #pragma once
 
 #include <QFont>
+#include <functional>
+#include <vector>
 
+#include "RomanWords.h"
 #include "TextPane.h"
 
+class QPainter;
 class QPlainTextDocumentLayout;
 
 // Where text lines sit in a pane with a given font, in whole pixels.
@@ -31,6 +35,17 @@ public:
 
     OutputLineSpacing lineSpacing() const { return spacing_; }
 
+    // The stretches of a block's text to underline with a wavy red line (the words the spell
+    // check does not know); asked for the blocks in view each time they are painted.
+    using MarkSource = std::function<std::vector<LineSpan>(const QTextBlock& block)>;
+    void setMarkSource(MarkSource source);
+    // The colour of the wavy line.
+    static inline const QColor kMarkColor = QColor(0xE0, 0x10, 0x10);
+
+    // The document position at a point of the view, a point anywhere in a line's band counting
+    // as on its text line.
+    int positionAt(QPoint viewportPoint) const;
+
 protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -41,6 +56,7 @@ protected:
 
 private:
     void updateSpacing();
+    void paintMarks(QPainter& painter, const QTextBlock& block, QPointF origin) const;
     // A point in a band's empty part moved onto the band's text line, so that a click anywhere
     // in a band hits that line at that x.
     QMouseEvent onTextLine(const QMouseEvent* event) const;
@@ -48,4 +64,5 @@ private:
     class BandLayout;
     BandLayout* layout_;
     OutputLineSpacing spacing_;
+    MarkSource marks_;
 };

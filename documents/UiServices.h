@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPrinter;
 class QWidget;
@@ -75,6 +76,19 @@ public:
     // `current`. Gives the chosen family, or nothing when the user cancelled.
     virtual std::optional<QString> chooseOdiaFont(QWidget* parent, const QStringList& families,
                                                   const QString& current) = 0;
+
+    // Options > My Words: the user's own words (each Odia word with its Roman spelling) to look
+    // over, add to and take from. `wordOf` gives the word a Roman spelling typed to add makes (an
+    // empty Odia word when it makes none). Gives the words as the user left them after OK, or
+    // nothing after Cancel.
+    struct UserWord {
+        QString odia;
+        QString roman;
+        bool operator==(const UserWord&) const = default;
+    };
+    using UserWordOf = std::function<UserWord(const QString& roman)>;
+    virtual std::optional<std::vector<UserWord>> editUserWords(QWidget* parent, const std::vector<UserWord>& words,
+                                                               const UserWordOf& wordOf) = 0;
 
     // Whether a font family is installed on the system.
     virtual bool fontInstalled(const QString& family) const { return QFontDatabase::families().contains(family); }

@@ -45,17 +45,21 @@ void WordSuggestionSource::settle() {
     }
     if (loaded_->lexicon) {
         suggester_ = std::make_unique<tamberlo::suggest::Suggester>(loaded_->engine, loaded_->lexicon.get(), &userWords_);
+        spellChecker_ = std::make_unique<tamberlo::suggest::SpellChecker>(*loaded_->lexicon, &userWords_);
     } else if (report_) {
         report_(QStringLiteral("Word suggestions are off: %1.\n\nEverything else works as usual; installing "
                                "Tamberlo again brings the word list back.")
                     .arg(QString::fromStdString(loaded_->error)));
     }
+    emit loaded();
 }
 
 void WordSuggestionSource::remember(std::u16string_view odia) {
     if (userWords_.contains(odia)) return;
     if (!store_.write || !userWordsReadable_) {
         userWords_.add(odia);
+        known_.clear();
+        emit userWordsChanged();
         return;
     }
     QString error;
@@ -64,10 +68,12 @@ void WordSuggestionSource::remember(std::u16string_view odia) {
         // Unreadable now: it is left as it is, never replaced by what this run knows.
         userWordsReadable_ = false;
         userWords_.add(odia);
+        known_.clear();
         if (report_ && !writeReported_) {
             writeReported_ = true;
             report_(QStringLiteral("Your own words cannot be kept: %1.").arg(error));
         }
+        emit userWordsChanged();
         return;
     }
     auto list = tamberlo::suggest::UserWords::fromText(*now);
@@ -77,6 +83,47 @@ void WordSuggestionSource::remember(std::u16string_view odia) {
         report_(QStringLiteral("Your own words cannot be kept: %1.").arg(error));
     }
     userWords_ = std::move(list);
+    known_.clear();
+    emit userWordsChanged();
+}
+
+std::optional<tamberlo::suggest::UserWords> WordSuggestionSource::readUserWords(QString& error) {
+    if (!store_.read) return userWords_;
+    std::optional<std::string> text = store_.read(error);
+    if (!text) return std::nullopt;
+    return tamberlo::suggest::UserWords::fromText(*text);
+}
+
+bool WordSuggestionSource::writeUserWords(const tamberlo::suggest::UserWords& list, QString& error) {
+    if (store_.write && !store_.write(list.text(), error)) return false;
+    // Written whole from what was read just now, so the file may be written again from here on.
+    userWordsReadable_ = true;
+    userWords_ = list;
+    known_.clear();
+    emit userWordsChanged();
+    return true;
+}
+
+void WordSuggestionSource::finishLoading() {
+    if (loading_.valid()) loading_.wait();
+    settle();
+}
+
+const tamberlo::suggest::SpellChecker* WordSuggestionSource::spellChecker() {
+    settle();
+    return spellChecker_.get();
+}
+
+bool WordSuggestionSource::knows(const QString& odia) {
+    const tamberlo::suggest::SpellChecker* checker = spellChecker();
+    if (!checker) return true;
+    if (const auto it = known_.constFind(odia); it != known_.constEnd()) return *it;
+    const bool known = checker->isKnown(
+        std::u16string_view(reinterpret_cast<const char16_t*>(odia.utf16()), static_cast<std::size_t>(odia.size())));
+    // Bounded: a text of more distinct words than this starts the memory again.
+    if (known_.size() > 200000) known_.clear();
+    known_.insert(odia, known);
+    return known;
 }
 
 tamberlo::WordJudge WordSuggestionSource::legacyCodeJudge() {

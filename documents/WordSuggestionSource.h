@@ -2,6 +2,8 @@
 // a thread of its own, so that it never delays the first window) and the user's accepted words.
 #pragma once
 
+#include <QHash>
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <future>
@@ -10,6 +12,7 @@
 #include <string>
 
 #include "LegacyWordChoice.h"
+#include "SpellCheck.h"
 #include "Suggester.h"
 #include "UserWords.h"
 
@@ -29,7 +32,8 @@ struct UserWordsStore {
     std::function<bool(const std::string& text, QString& error)> write;
 };
 
-class WordSuggestionSource {
+class WordSuggestionSource : public QObject {
+    Q_OBJECT
 public:
     // Starts loading the lexicon at `lexiconPath` and the user's words from `store` (without a
     // store they are kept for this run only).
@@ -40,6 +44,11 @@ public:
 
     // The suggester, or null while the lexicon is loading or when it could not be loaded.
     const tamberlo::suggest::Suggester* suggester();
+    // The spell check (the lexicon and the user's words), null as the suggester is.
+    const tamberlo::suggest::SpellChecker* spellChecker();
+    // Whether the spell check knows an Odia word; every word counts as known while there is no
+    // spell check. Answers are kept until the user's words change, as words repeat in a text.
+    bool knows(const QString& odia);
     // Why the lexicon could not be loaded ("" while loading or once loaded).
     QString error();
     // Whether loading has ended, well or not.
@@ -58,6 +67,20 @@ public:
     // it is now on disk (the user may have edited it) with the word added.
     void remember(std::u16string_view odia);
 
+    // The list as it is now on disk, or nothing and the reason when it cannot be read.
+    std::optional<tamberlo::suggest::UserWords> readUserWords(QString& error);
+    // Writes `list` as the user's words (atomically) and takes it; false and the reason when it
+    // cannot be written, and nothing changes.
+    bool writeUserWords(const tamberlo::suggest::UserWords& list, QString& error);
+    // Waits for the lexicon and the user's words to be loaded.
+    void finishLoading();
+
+signals:
+    // Loading has ended, well or not.
+    void loaded();
+    // The user's words changed (a word accepted or added, or the list edited).
+    void userWordsChanged();
+
 private:
     struct Loaded;
     void settle();
@@ -72,6 +95,8 @@ private:
     tamberlo::suggest::UserWords userWords_;
     std::unique_ptr<tamberlo::suggest::Suggester> suggester_;
     tamberlo::WordJudge judge_;
+    std::unique_ptr<tamberlo::suggest::SpellChecker> spellChecker_;
+    QHash<QString, bool> known_;
 };
 
 // The lexicon beside the running program (../share/tamberlo, in the build tree and installed).

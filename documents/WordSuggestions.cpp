@@ -8,17 +8,11 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include "RomanWords.h"
 #include "TextPane.h"
 #include "WordSuggestionSource.h"
 
 namespace {
-
-// The characters of a Roman word: letters and the scheme's marks.
-bool isWordCharacter(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || u == u'.' || u == u'~' || u == u'_' ||
-           u == u'^';
-}
 
 // The shortest word that gets a list: one letter gives too many words to be of use.
 constexpr int kShortestWord = 2;
@@ -80,15 +74,9 @@ bool WordSuggestions::isShown() const { return list_->isVisible(); }
 int WordSuggestions::wordStart() const {
     const QTextCursor cursor = pane_->textCursor();
     if (cursor.hasSelection()) return -1;
-    const QString block = cursor.block().text();
-    const int end = cursor.positionInBlock();
-    if (end < block.size() && isWordCharacter(block.at(end))) return -1;
-    int start = end;
-    while (start > 0 && isWordCharacter(block.at(start - 1))) --start;
-    bool letters = false;
-    for (int i = start; i < end; ++i) letters = letters || block.at(i).isLetter();
-    if (end - start < kShortestWord || !letters) return -1;
-    return cursor.block().position() + start;
+    const LineSpan word = romanWordEndingAt(cursor.block().text(), cursor.positionInBlock());
+    if (word.length() < kShortestWord) return -1;
+    return cursor.block().position() + word.start;
 }
 
 void WordSuggestions::refresh() {
@@ -116,16 +104,10 @@ void WordSuggestions::showForWordAtCaret() {
     const tamberlo::suggest::Suggester* suggester = source_.suggester();
     const QTextCursor cursor = pane_->textCursor();
     if (!suggester || cursor.hasSelection()) return;
-    const QString block = cursor.block().text();
-    int start = cursor.positionInBlock();
-    int end = start;
-    while (start > 0 && isWordCharacter(block.at(start - 1))) --start;
-    while (end < block.size() && isWordCharacter(block.at(end))) ++end;
-    bool letters = false;
-    for (int i = start; i < end; ++i) letters = letters || block.at(i).isLetter();
-    if (!letters) return;
-    wordStart_ = cursor.block().position() + start;
-    wordEnd_ = cursor.block().position() + end;
+    const LineSpan word = romanWordAt(cursor.block().text(), cursor.positionInBlock());
+    if (word.isEmpty()) return;
+    wordStart_ = cursor.block().position() + word.start;
+    wordEnd_ = cursor.block().position() + word.end;
     suggestForWord(*suggester);
 }
 
@@ -164,19 +146,22 @@ void WordSuggestions::hide() {
 void WordSuggestions::accept(int index) {
     if (index < 0 || index >= static_cast<int>(entries_.size()) || wordStart_ < 0) return;
     const tamberlo::suggest::Suggestion chosen = entries_[static_cast<std::size_t>(index)];
+    replaceWord(wordStart_, wordEnd_, chosen);
+    hide();
+}
+
+void WordSuggestions::replaceWord(int start, int end, const tamberlo::suggest::Suggestion& chosen) {
     QTextCursor cursor = pane_->textCursor();
-    const int end = wordEnd_;
     replacing_ = true;
     // One edit block: one Undo gives back what was typed.
     cursor.beginEditBlock();
-    cursor.setPosition(wordStart_);
+    cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     cursor.insertText(QString::fromStdU16String(chosen.roman));
     cursor.endEditBlock();
     pane_->setTextCursor(cursor);
     replacing_ = false;
     source_.remember(chosen.odia);
-    hide();
 }
 
 bool WordSuggestions::eventFilter(QObject* watched, QEvent* event) {
@@ -237,10 +222,12 @@ bool WordSuggestions::eventFilter(QObject* watched, QEvent* event) {
         }
         return true;
     }
-    // Every other key types as usual and closes the list; a letter of a word goes on with the
-    // word, and the list follows once the pane has typed it.
+    // Every other key types as usual and closes the list. A letter goes on with the word being
+    // typed (or starts one), and the list follows once the pane has typed it; the scheme's marks
+    // close it like punctuation, and the letters after a mark bring a list for the word they
+    // make, which a full stop has ended.
     const QString text = key->text();
-    const bool letter = !text.isEmpty() && isWordCharacter(text.at(0)) &&
+    const bool letter = text.size() == 1 && text.at(0).isLetter() && text.at(0).unicode() < 0x80 &&
                         !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (!letter) {
         hide();

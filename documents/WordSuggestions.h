@@ -42,6 +42,10 @@ public:
     void showForWordAtCaret();
     // Replaces the word at the caret with entry `index` and hides the list.
     void accept(int index);
+    // Replaces the Roman text from `start` to `end` (document positions) with the exact spelling
+    // of `chosen`, as accepting an entry does: one Undo gives the text back, and the word is
+    // remembered as the user's.
+    void replaceWord(int start, int end, const tamberlo::suggest::Suggestion& chosen);
     void hide();
 
 protected:

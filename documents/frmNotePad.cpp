@@ -133,6 +133,9 @@ void frmNotePad::buildOptionsMenu() {
     mnuOptionsWordWrap->setCheckable(true);
     mnuOptionsWordSuggestions = mnuOptions->addAction(QStringLiteral("Word &Suggestions"));
     mnuOptionsWordSuggestions->setCheckable(true);
+    mnuOptionsCheckSpelling = mnuOptions->addAction(QStringLiteral("&Check Spelling"));
+    mnuOptionsCheckSpelling->setCheckable(true);
+    mnuOptionsMyWords = mnuOptions->addAction(QStringLiteral("M&y Words..."));
     mnuOptions->addSeparator();
     mnuOptionsLarger = mnuOptions->addAction(QStringLiteral("&Larger Text"));
     // Ctrl+= too: on most keyboards "+" needs Shift.

@@ -173,6 +173,8 @@ public:
     QAction* mnuOptionsSmaller = nullptr;
     QAction* mnuOptionsNormalSize = nullptr;
     QAction* mnuOptionsWordSuggestions = nullptr;
+    QAction* mnuOptionsCheckSpelling = nullptr;
+    QAction* mnuOptionsMyWords = nullptr;
 
     QMenu* mnuWindow = nullptr;
     QAction* mnuWindowCascade = nullptr;

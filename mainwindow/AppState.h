@@ -24,4 +24,6 @@ struct AppState {
     int OutputFontSize = 0;
     // Input panes show word suggestions as the user types; remembered.
     bool WordSuggestions = true;
+    // Output panes underline the words the spell check does not know; remembered.
+    bool CheckSpelling = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QAction>
 
+#include "SpellMarks.h"
 #include "UiServices.h"
 #include "WordSuggestions.h"
 #include "frmMDI.h"
@@ -29,6 +30,10 @@ const OptionToggle kToggles[] = {
     {&settings::WordSuggestions, &AppState::WordSuggestions, &frmNotePad::mnuOptionsWordSuggestions,
      [](frmNotePad& window, bool on) {
          if (auto* suggestions = window.findChild<WordSuggestions*>()) suggestions->setAsYouType(on);
+     }},
+    {&settings::CheckSpelling, &AppState::CheckSpelling, &frmNotePad::mnuOptionsCheckSpelling,
+     [](frmNotePad& window, bool on) {
+         if (auto* marks = window.findChild<SpellMarks*>()) marks->setOn(on);
      }},
 };
 }  // namespace

@@ -1,5 +1,7 @@
 #include "QtUiServices.h"
 
+#include "MyWordsDialog.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -224,6 +226,14 @@ std::optional<QString> QtUiServices::chooseOdiaFont(QWidget* parent, const QStri
                                                  qMax(0, families.indexOf(current)), false, &ok);
     if (!ok || chosen.isEmpty()) return std::nullopt;
     return chosen;
+}
+
+std::optional<std::vector<UiServices::UserWord>> QtUiServices::editUserWords(QWidget* parent,
+                                                                             const std::vector<UserWord>& words,
+                                                                             const UserWordOf& wordOf) {
+    MyWordsDialog dialog(words, wordOf, parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.words();
 }
 
 void QtUiServices::endProcess() { QCoreApplication::exit(0); }

@@ -19,6 +19,8 @@ public:
     bool printWithPreview(QWidget* parent, QPrinter& printer,
                           const std::function<void(QPrinter&)>& paint) override;
     void setBusy(bool busy) override;
+    std::optional<std::vector<UserWord>> editUserWords(QWidget* parent, const std::vector<UserWord>& words,
+                                                       const UserWordOf& wordOf) override;
     std::optional<QString> chooseOdiaFont(QWidget* parent, const QStringList& families,
                                           const QString& current) override;
     void endProcess() override;

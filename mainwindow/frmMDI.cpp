@@ -10,8 +10,10 @@
 #include "FileDrops.h"
 #include "MdiBackground.h"
 #include "RecentFileItems.h"
+#include "SpellMarks.h"
 #include "UiServices.h"
 #include "UserWordsFile.h"
+#include "WordMenu.h"
 #include "WordSuggestions.h"
 
 namespace {
@@ -134,7 +136,10 @@ frmNotePad* frmMDI::createDocumentWindow(int /*slot*/) {
     wireEditCommands(doc);
     wireSearchCommands(doc);
     wireOdiaCommands(doc);
-    new WordSuggestions(doc->Text1, words_, doc);
+    auto* suggestions = new WordSuggestions(doc->Text1, words_, doc);
+    auto* marks = new SpellMarks(doc, words_, doc);
+    new WordMenu(doc, *suggestions, *marks, words_, doc);
+    connect(doc->mnuOptionsMyWords, &QAction::triggered, this, [this, doc] { EditUserWords(doc); });
     connect(doc->mnuOptions, &QMenu::aboutToShow, this, [this, doc] { syncToolbarMark(doc->mnuOptionsToolbar); });
     if (!state_.OdiaFont.isEmpty()) doc->setOdiaFont(state_.OdiaFont);
     wireOptionToggles(doc);

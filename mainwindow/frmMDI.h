@@ -87,6 +87,8 @@ public:
     // the next run.
     void RememberPaneSizes(int inputSize, int outputSize);
     void loadStoredPaneSizes();
+    // Options > My Words: the user's own words shown for editing; OK writes the list.
+    void EditUserWords(QWidget* parent);
 
     // The closing protocol of the document windows.
     bool queryUnload(frmNotePad& window) override;

@@ -21,6 +21,9 @@ inline constexpr Key<bool> UnicodeOutput{QLatin1StringView("Options/UnicodeOutpu
 inline constexpr Key<bool> WordWrap{QLatin1StringView("Options/WordWrap"), false};
 inline constexpr Key<bool> OdiaDigits{QLatin1StringView("Options/OdiaDigits"), false};
 inline constexpr Key<bool> WordSuggestions{QLatin1StringView("Options/WordSuggestions"), true};
+// Off until the user turns it on: on real Odia text the spell check flags about one correct word
+// in sixteen, too many to underline unasked.
+inline constexpr Key<bool> CheckSpelling{QLatin1StringView("Options/CheckSpelling"), false};
 // The Unicode view's font family; empty: the default Odia font.
 inline constexpr Key<QLatin1StringView> OdiaFont{QLatin1StringView("Options/OdiaFont"), QLatin1StringView()};
 // The panes' text sizes in points last zoomed to; 0: the normal size.

@@ -229,13 +229,18 @@ std::string earSpelling(std::u16string_view odia) {
     return ear;
 }
 
-std::string romanLetters(std::u16string_view roman) {
+std::string lowerRomanLetters(std::u16string_view roman) {
     std::string lower;
     lower.reserve(roman.size());
     for (char16_t c : roman) {
         if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
         if (c >= u'a' && c <= u'z') lower.push_back(static_cast<char>(c));
     }
+    return lower;
+}
+
+std::string romanLetters(std::u16string_view roman) {
+    const std::string lower = lowerRomanLetters(roman);
     std::string letters;
     letters.reserve(lower.size() + 2);
     std::size_t i = 0;

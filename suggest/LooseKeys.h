@@ -29,6 +29,8 @@ std::string romanKey(std::u16string_view roman, KeyStrength strength, bool whole
 std::string odiaLetters(std::u16string_view odia);
 // The same for typed Roman.
 std::string romanLetters(std::u16string_view roman);
+// The letters of typed Roman in lower case, without the scheme's marks and anything else.
+std::string lowerRomanLetters(std::u16string_view roman);
 // The finishing steps, for letters made of parts.
 std::string finishKey(std::string letters, KeyStrength strength, bool whole = true);
 

@@ -30,16 +30,6 @@ double frequencyScore(std::uint32_t rank) {
     return rank == 0 ? 0.0 : std::log(30000.0 / rank);
 }
 
-std::string lowerLetters(std::u16string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    for (char16_t c : s) {
-        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-        if (c >= u'a' && c <= u'z') out.push_back(static_cast<char>(c));
-    }
-    return out;
-}
-
 std::size_t editDistance(std::string_view a, std::string_view b) {
     constexpr std::size_t kMax = 64;
     if (a.size() >= kMax || b.size() >= kMax) return std::max(a.size(), b.size());
@@ -77,7 +67,7 @@ public:
     // a kept or dropped alike) or to its exact spelling (when given), the closer.
     double closeness(std::u16string_view odia, std::string_view roman) const {
         const std::size_t ear = editDistance(typedBare_, withoutFinalA(earSpelling(odia)));
-        const std::size_t exact = roman.empty() ? ear : editDistance(typed_, lowerLetters(widen(roman)));
+        const std::size_t exact = roman.empty() ? ear : editDistance(typed_, lowerRomanLetters(widen(roman)));
         return -editCost_ * static_cast<double>(std::min(ear, exact));
     }
 
@@ -148,7 +138,7 @@ Suggester::Suggester(const clsOriya& engine, const Lexicon* lexicon, const UserW
 std::vector<Suggestion> Suggester::suggest(std::u16string_view typed, std::size_t count) const {
     if (typed.empty() || count == 0) return {};
     const RankingWeights& w = weights_;
-    Candidates found(lowerLetters(typed), w.editCost);
+    Candidates found(lowerRomanLetters(typed), w.editCost);
     // Words are compared in the lexicon's form (comparableOdia); the list gives each in the
     // form the engine writes its Roman spelling.
     const std::u16string exact = comparableOdia(engine_.romanToUnicode(typed));
@@ -163,7 +153,7 @@ std::vector<Suggestion> Suggester::suggest(std::u16string_view typed, std::size_
                 const std::u16string roman = unicodeToRoman(engine_, word);
                 if (comparableOdia(engine_.romanToUnicode(roman)) != word) continue;
                 found.add(word, roman, Suggestion::Source::User,
-                          kUserBonus + keyBonus[s] + found.closeness(word, lowerLetters(roman)));
+                          kUserBonus + keyBonus[s] + found.closeness(word, lowerRomanLetters(roman)));
             }
         }
         if (lexicon_) {

@@ -121,6 +121,49 @@ TEST_F(WordSuggestionsTest, EscHidesAndOtherKeysTypeAsUsual) {
     EXPECT_FALSE(suggestions.isShown());
 }
 
+TEST_F(WordSuggestionsTest, PunctuationAfterAWordClosesTheListAndOnlyANewWordOpensOne) {
+    // "." is a full stop after a vowel, unless it starts a letter of its own (".D", ".n", ...);
+    // after a consonant it belongs to the letter ("D." is ଡ଼ too).
+    const struct {
+        const char* typed;
+        const char16_t* listedWord;  // the Roman word the list shows for, or null when none shows
+    } cases[] = {
+        {"desha.", nullptr},
+        {"desha..", nullptr},
+        {"desha.k", nullptr},    // one letter of a new word
+        {"desha.ka", u"ka"},     // a new word after the full stop
+        {"desha. ", nullptr},
+        {"desha,", nullptr},
+        {"desha~", nullptr},
+        {"desha_", nullptr},
+        {"o.", nullptr},         // the mark closes the list too
+        {"o.Diaa", u"o.Diaa"},   // and the word goes on through it
+        {"baD.", nullptr},
+        {"baD.a", u"baD.a"},
+        {"ka.n", u"ka.n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        pane.clear();
+        QTest::keyClicks(&pane, QString::fromLatin1(c.typed));
+        EXPECT_EQ(text(), QString::fromLatin1(c.typed));
+        if (!c.listedWord) {
+            EXPECT_FALSE(suggestions.isShown());
+            continue;
+        }
+        ASSERT_TRUE(suggestions.isShown());
+        // The list is the one for that word alone, and Tab replaces only that word.
+        const tamberlo::suggest::Suggester* suggester = source.suggester();
+        const auto expected = suggester->suggest(c.listedWord, WordSuggestions::kEntries);
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(first(), expected[0].odia);
+        const QString typed = QString::fromLatin1(c.typed);
+        const QString before = typed.left(typed.size() - static_cast<qsizetype>(std::u16string_view(c.listedWord).size()));
+        QTest::keyClick(&pane, Qt::Key_Tab);
+        EXPECT_EQ(text(), before + QString::fromStdU16String(expected[0].roman));
+    }
+}
+
 TEST_F(WordSuggestionsTest, CtrlSpaceShowsTheListOfTheWholeWordAtTheCaret) {
     // As typed, even with the list as the user types turned off.
     suggestions.setAsYouType(false);
@@ -158,6 +201,15 @@ TEST_F(WordSuggestionsTest, CtrlSpaceShowsTheListOfTheWholeWordAtTheCaret) {
     QTest::keyClick(&pane, Qt::Key_Space, Qt::ControlModifier);
     EXPECT_FALSE(suggestions.isShown());
     EXPECT_EQ(text(), QStringLiteral("ek  odia"));
+    // Before a full stop: the word without it, and the stop stays.
+    pane.setPlainText(QStringLiteral("ek odia."));
+    cursor.setPosition(7);
+    pane.setTextCursor(cursor);
+    QTest::keyClick(&pane, Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_TRUE(suggestions.isShown());
+    EXPECT_EQ(first(), u"ଓଡ଼ିଆ");
+    QTest::keyClick(&pane, Qt::Key_Tab);
+    EXPECT_EQ(text(), QStringLiteral("ek ") + roman + QStringLiteral("."));
 }
 
 TEST(WordSuggestionsWithoutLexicon, TypingGoesOnWithoutAList) {

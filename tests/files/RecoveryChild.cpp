@@ -27,6 +27,10 @@ public:
     std::optional<QString> chooseOdiaFont(QWidget*, const QStringList&, const QString&) override {
         return std::nullopt;
     }
+    std::optional<std::vector<UserWord>> editUserWords(QWidget*, const std::vector<UserWord>&,
+                                                       const UserWordOf&) override {
+        return std::nullopt;
+    }
     std::optional<ExportTarget> exportFileName(QWidget*, const QString&) override { return std::nullopt; }
     std::optional<QString> openDocumentFileName(QWidget*) override { return std::nullopt; }
     std::optional<QString> saveDocumentFileName(QWidget*, const QString&) override { return std::nullopt; }

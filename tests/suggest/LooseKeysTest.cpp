@@ -78,6 +78,12 @@ TEST(LooseKeys, SchemeMarksAndCaseAreFoldedAway) {
     EXPECT_EQ(romanKey(u"bhaaShaa", KeyStrength::Close), romanKey(u"bhasha", KeyStrength::Close));
     EXPECT_EQ(romanKey(u"ka_u", KeyStrength::Close), romanKey(u"kau", KeyStrength::Close));
     EXPECT_EQ(romanKey(u"", KeyStrength::Close), "");
+    // What both the keys and the ranking read of typed Roman: its letters, lower case.
+    const struct {
+        const char16_t* typed;
+        const char* letters;
+    } cases[] = {{u"o.Diaa", "odiaa"}, {u"ka_u~N^", "kaun"}, {u"Z12 ଓ-x", "zx"}, {u"", ""}};
+    for (const auto& c : cases) EXPECT_EQ(lowerRomanLetters(c.typed), c.letters) << c.letters;
 }
 
 TEST(LooseKeys, TheWaysOfWritingAWordAreBounded) {

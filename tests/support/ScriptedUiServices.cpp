@@ -153,3 +153,26 @@ bool ScriptedUiServices::printWithPreview(QWidget*, QPrinter& printer,
     prints.push_back(call);
     return answer.has_value();
 }
+
+std::optional<std::vector<UiServices::UserWord>> ScriptedUiServices::editUserWords(QWidget*,
+                                                                                   const std::vector<UserWord>& words,
+                                                                                   const UserWordOf& wordOf) {
+    userWordsDialogs.push_back(words);
+    if (userWordsAnswers_.empty()) {
+        ADD_FAILURE() << "unexpected My Words dialog";
+        return std::nullopt;
+    }
+    const std::optional<UserWordsEdit> edit = userWordsAnswers_.front();
+    userWordsAnswers_.pop_front();
+    if (!edit) return std::nullopt;
+    std::vector<UserWord> left;
+    for (const UserWord& w : words) {
+        if (!edit->remove.contains(w.odia)) left.push_back(w);
+    }
+    for (const QString& roman : edit->addRoman) {
+        // As the dialog does: a spelling that makes no Odia word is not added.
+        const UserWord w = wordOf(roman);
+        if (!w.odia.isEmpty()) left.push_back(w);
+    }
+    return left;
+}

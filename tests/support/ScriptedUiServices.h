@@ -82,6 +82,17 @@ public:
     }
     std::optional<QString> chooseOdiaFont(QWidget* parent, const QStringList& families,
                                           const QString& current) override;
+    // Options > My Words as the scripted user edits it: the words to take away (by their Odia),
+    // then the Roman spellings to add, and OK; nothing to press Cancel.
+    struct UserWordsEdit {
+        QStringList remove;
+        QStringList addRoman;
+    };
+    void answerUserWords(std::optional<UserWordsEdit> edit) { userWordsAnswers_.push_back(edit); }
+    std::optional<std::vector<UserWord>> editUserWords(QWidget* parent, const std::vector<UserWord>& words,
+                                                       const UserWordOf& wordOf) override;
+    // The words each My Words dialog showed.
+    std::vector<std::vector<UserWord>> userWordsDialogs;
     void endProcess() override { ++endProcessCalls; }
     // A family named in `fonts` is installed or not as it says; any other as on the system.
     bool fontInstalled(const QString& family) const override {
@@ -103,7 +114,7 @@ public:
 
     bool allAnswersUsed() const {
         return messageAnswers_.empty() && choiceAnswers_.empty() && fileAnswers_.empty() && fontAnswers_.empty() && exportAnswers_.empty() &&
-               printAnswers_.empty() && progressAnswers_.empty();
+               printAnswers_.empty() && progressAnswers_.empty() && userWordsAnswers_.empty();
     }
 
 private:
@@ -119,4 +130,5 @@ private:
     std::deque<std::optional<ExportTarget>> exportAnswers_;
     std::deque<std::optional<QString>> printAnswers_;
     std::deque<bool> progressAnswers_;
+    std::deque<std::optional<UserWordsEdit>> userWordsAnswers_;
 };
