@@ -1,6 +1,8 @@
 #include "Normalisation.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <cstring>
 #include <type_traits>
 
@@ -326,7 +328,7 @@ struct Normaliser::Buffer {
     }
 };
 
-Normaliser::Normaliser(std::span<const NormalisationStep> steps, Options options) {
+void Normaliser::build(std::span<const NormalisationStep> steps, Options options) {
     literal_.assign(steps.begin(), steps.end());
     if (steps.size() > 128) return;  // more than the masks hold: applied literally
     for (const NormalisationStep& step : steps) {
@@ -489,7 +491,9 @@ Normaliser::Normaliser(std::span<const NormalisationStep> steps, Options options
         return static_cast<int>(pairMasks_.size() - 1);
     };
     pairMasks_.push_back(StepMask{});
-    pairClass_.assign(128 * 128, 0);
+    std::vector<std::uint8_t>& pairClass = pairClass_.building();
+    pairClass.assign(128 * 128, 0);
+    pairClass_.seal();
     for (unsigned a = 0; a < 128; ++a) {
         if (singles[a].bits[0] == 0 && singles[a].bits[1] == 0) continue;
         const int k = classOf(singles[a]);
@@ -497,7 +501,7 @@ Normaliser::Normaliser(std::span<const NormalisationStep> steps, Options options
             steps_.clear();
             return;
         }
-        std::fill_n(pairClass_.begin() + a * 128, 128, static_cast<std::uint8_t>(k));
+        std::fill_n(pairClass.begin() + a * 128, 128, static_cast<std::uint8_t>(k));
     }
     for (auto [pair, m] : pairStarts) {
         m |= singles[pair / 128];
@@ -506,15 +510,17 @@ Normaliser::Normaliser(std::span<const NormalisationStep> steps, Options options
             steps_.clear();
             return;
         }
-        pairClass_[pair] = static_cast<std::uint8_t>(k);
+        pairClass[pair] = static_cast<std::uint8_t>(k);
     }
-    pairWordClass_.assign(0x8000, 0);
+    std::vector<std::uint8_t>& pairWordClass = pairWordClass_.building();
+    pairWordClass.assign(0x8000, 0);
+    pairWordClass_.seal();
     for (unsigned a = 0; a < 128; ++a) {
         for (unsigned b = 0; b < 128; ++b) {
             const unsigned char pair[2] = {static_cast<unsigned char>(a), static_cast<unsigned char>(b)};
             std::uint16_t word;
             std::memcpy(&word, pair, 2);
-            pairWordClass_[word] = pairClass_[a * 128 + b];
+            pairWordClass[word] = pairClass[a * 128 + b];
         }
     }
     for (const StepMask& m : pairMasks_) {
@@ -524,10 +530,64 @@ Normaliser::Normaliser(std::span<const NormalisationStep> steps, Options options
     wantAutomaton_ = options.automaton && (isEmpty(barSteps_) || barFromInput_);
 }
 
+namespace {
+
+// The automata of a section of the engine's tables, loaded once for all that use it (every
+// document window uses the same two).
+std::pair<std::shared_ptr<const NormalisationAutomaton>, std::shared_ptr<const NormalisationAutomaton>>
+loadAutomata(std::span<const unsigned char> section) {
+    using Shared = std::shared_ptr<const NormalisationAutomaton>;
+    static std::mutex mutex;
+    static std::map<const unsigned char*, std::pair<Shared, Shared>> loaded;
+    const std::lock_guard lock(mutex);
+    auto [at, added] = loaded.try_emplace(section.data());
+    if (!added) return at->second;
+    tables::Reader read(section);
+    bool have = false, same = false;
+    read(have);
+    if (!have) return at->second;
+    read(same);
+    auto plain = std::make_shared<NormalisationAutomaton>();
+    read(*plain);
+    Shared withBar = plain;
+    if (!same) {
+        auto own = std::make_shared<NormalisationAutomaton>();
+        read(*own);
+        withBar = std::move(own);
+    }
+    at->second = {std::move(plain), std::move(withBar)};
+    return at->second;
+}
+
+}  // namespace
+
+void Normaliser::loaded(std::span<const NormalisationStep> steps, std::span<const unsigned char> automata) {
+    literal_.assign(steps.begin(), steps.end());
+    automataTables_ = automata;
+#if defined(TAMBERLO_WIDE_BLOCKS)
+    wideBlocks_ = Options().widestBlocks && __builtin_cpu_supports("avx2");
+#endif
+}
+
+std::vector<unsigned char> Normaliser::automataTables() const {
+    tables::Writer write;
+    const bool have = compile();
+    write(have);
+    if (have) {
+        write(plain_ == withBar_, *plain_);
+        if (plain_ != withBar_) write(*withBar_);
+    }
+    return std::move(write.bytes());
+}
+
 bool Normaliser::compile() const {
     if (compiled_.load(std::memory_order_acquire)) return plain_ != nullptr;
     std::call_once(compileOnce_, [this] {
         if (!wantAutomaton_) return;
+        if (!automataTables_.empty()) {
+            std::tie(plain_, withBar_) = loadAutomata(automataTables_);
+            return;
+        }
         std::vector<NormalisationAutomaton::Rewrite> all, plain;
         for (const Step& step : steps_) {
             all.push_back({step.findBytes, step.replaceBytes});

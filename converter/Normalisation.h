@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "EngineTables.h"
 #include "NormalisationAutomaton.h"
 
 namespace tamberlo {
@@ -50,7 +51,18 @@ public:
     };
     // All options give the same result.
     explicit Normaliser(std::span<const NormalisationStep> steps) : Normaliser(steps, Options()) {}
-    Normaliser(std::span<const NormalisationStep> steps, Options options);
+    Normaliser(std::span<const NormalisationStep> steps, Options options) { build(steps, options); }
+    // A normaliser to build or load (see EngineTables.h) before use.
+    Normaliser() = default;
+    void build(std::span<const NormalisationStep> steps, Options options);
+    Normaliser(const Normaliser&) = delete;
+    Normaliser& operator=(const Normaliser&) = delete;
+
+    // After its tableFields were read: the steps it was built from (kept as given) and the
+    // section of its compiled automata (automataTables()), loaded when first needed.
+    void loaded(std::span<const NormalisationStep> steps, std::span<const unsigned char> automata);
+    // The compiled automata as bytes, for the engine's tables.
+    std::vector<unsigned char> automataTables() const;
 
     void apply(std::u16string& line) const;
     // Whether ASCII lines are read by the compiled automaton.
@@ -107,8 +119,8 @@ private:
     StepMask stepsIn(const Char* text, std::size_t n) const;
 
     std::vector<Step> steps_;
-    std::vector<std::uint8_t> pairClass_;   // 128 x 128 ASCII pairs to an index in pairMasks_
-    std::vector<std::uint8_t> pairWordClass_;  // the same by the pair read as a little-endian word
+    tables::TableArray<std::uint8_t> pairClass_;      // 128 x 128 ASCII pairs to an index in pairMasks_
+    tables::TableArray<std::uint8_t> pairWordClass_;  // the same by the pair read as a little-endian word
     std::vector<StepMask> pairMasks_;       // the steps whose find text starts with a pair
     std::vector<std::uint64_t> pairLows_, pairHighs_;  // the same masks as two plain words
     std::vector<StepMask> completes_;       // per step: the later steps its replacement may complete
@@ -134,6 +146,22 @@ private:
     mutable std::atomic<bool> compiled_{false};  // compile() was done: the fast way to tell
     mutable std::shared_ptr<const NormalisationAutomaton> plain_, withBar_;
     std::vector<NormalisationStep> literal_;  // the steps as given
+    std::span<const unsigned char> automataTables_;  // when loaded: the automata, as bytes
+
+    template <class Self, class Archive>
+        requires tables::TableOf<Self, Step>
+    friend void tableFields(Self& s, Archive& a) {
+        a(s.find, s.replace, s.findBytes, s.replaceBytes, s.when, s.replaceBlocks, s.replaceWideBlocks, s.findWord,
+          s.findWordMask, s.pairPattern);
+    }
+    // All but what the processor decides (wideBlocks_) and what loaded() sets.
+    template <class Self, class Archive>
+        requires tables::TableOf<Self, Normaliser>
+    friend void tableFields(Self& n, Archive& a) {
+        a(n.steps_, n.pairClass_, n.pairWordClass_, n.pairMasks_, n.pairLows_, n.pairHighs_, n.completes_,
+          n.addsOnFire_, n.conflicts_, n.kills_, n.stops_, n.killers_, n.growth_, n.barFromInput_, n.alwaysMask_,
+          n.barSteps_, n.firstBarStep_, n.wideChars_, n.wantAutomaton_);
+    }
 };
 
 }  // namespace tamberlo

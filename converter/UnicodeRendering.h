@@ -25,6 +25,9 @@ public:
     // tell the consonant and vowel letters. Both must outlive this object.
     void build(const KeyIndex& index, const std::vector<std::u16string>& forms,
                const ScanClasses& classes);
+    // The same forms loaded (see EngineTables.h): they point into `index` and `forms` again,
+    // which must outlive this object.
+    void link(const KeyIndex& index, const std::vector<std::u16string>& forms);
 
     // The form of the row keyed by a cluster's letters, or nullptr when there is none.
     const std::u16string* row(const PackedKey& key) const;
@@ -68,6 +71,14 @@ private:
     std::array<TwoCharLetter, 9> twoCharLetters_{};
     UnitRun reph_;
     SyllableTable syllables_;
+
+    // What link() does not set again.
+    template <class Self, class Archive>
+        requires tables::TableOf<Self, UnicodeForms>
+    friend void tableFields(Self& self, Archive& a) {
+        a(self.runs_, self.rowForms_, self.letters_, self.vowelSigns_, self.phalas_, self.vowels_, self.reph_,
+          self.syllables_);
+    }
 };
 
 // The renderer the scan drives (see scanLine) over a line marked by markInput. It writes

@@ -27,8 +27,7 @@ bool inList(std::u16string_view list, char16_t c) {
 
 }  // namespace
 
-clsOriya::clsOriya()
-    : normaliser_(kNormalisationSteps), unicodeNormaliser_(unicodeNormalisationSteps()) {
+clsOriya::clsOriya() {
     helpFn_ = [this](const std::u16string& s) { raiseShowHelp(s); };
 }
 
@@ -51,6 +50,44 @@ void clsOriya::BuildGlyphTable() {
 }
 
 void clsOriya::init() {
+    const std::span<const unsigned char> tables = generatedEngineTables();
+    if (tables.empty()) {
+        build();
+    } else {
+        load(tables);
+    }
+}
+
+void clsOriya::load(std::span<const unsigned char> all) {
+    tables::Reader read(tables::section(all, TableSection::Engine));
+    read(*this);
+    normaliser_.loaded(kNormalisationSteps, tables::section(all, TableSection::LegacyAutomata));
+    unicodeNormaliser_.loaded(unicodeNormalisationSteps(), tables::section(all, TableSection::UnicodeAutomata));
+    unicodeForms_.link(index_, UnicodeValues_);
+}
+
+std::vector<unsigned char> clsOriya::builtTables() {
+    clsOriya conv;
+    conv.build();
+    SimpleEvents legacy, unicode;
+    conv.buildSimpleEvents(legacy, unicode);
+    std::array<std::vector<unsigned char>, std::size_t(TableSection::Count)> sections;
+    auto write = [&sections](TableSection which, const auto& value) {
+        tables::Writer w;
+        w(value);
+        sections[std::size_t(which)] = std::move(w.bytes());
+    };
+    write(TableSection::Engine, conv);
+    write(TableSection::LegacyEvents, legacy);
+    write(TableSection::UnicodeEvents, unicode);
+    sections[std::size_t(TableSection::LegacyAutomata)] = conv.normaliser_.automataTables();
+    sections[std::size_t(TableSection::UnicodeAutomata)] = conv.unicodeNormaliser_.automataTables();
+    return tables::joinSections(sections);
+}
+
+void clsOriya::build() {
+    normaliser_.build(kNormalisationSteps, Normaliser::Options());
+    unicodeNormaliser_.build(unicodeNormalisationSteps(), Normaliser::Options());
     BuildGlyphTable();
     index_.build(GlyphKeys_);
 
@@ -267,32 +304,42 @@ void clsOriya::buildSyllables() {
 }
 
 const SimpleEvents& clsOriya::simpleEvents(Rendering rendering) const {
-    // Every engine has the same tables (from the same glyph table): they are built once, by the
-    // first engine that converts a line, from what its renderings write.
+    // Every engine has the same tables (from the same glyph table): they are loaded, or built
+    // from what the renderings of the first engine that converts a line write, once.
     struct Tables {
         SimpleEvents legacy, unicode;
     };
     static const Tables tables = [this] {
         Tables t;
-        t.legacy.build(
-            classes_,
-            [this](std::u16string_view letters, std::u16string& out) {
-                LegacySink sink(*this, out, 0);
-                scanLine(classes_, index_, letters, sink, nullptr);
-                sink.finish();
-            },
-            [](char16_t) { return false; }, kHasanta, normaliser_.wideChars());
-        t.unicode.build(
-            unicodeClasses_,
-            [this](std::u16string_view letters, std::u16string& out) {
-                UnicodeSink sink(unicodeForms_, out);
-                scanLine(unicodeClasses_, index_, letters, sink, nullptr);
-                sink.finish();
-            },
-            &UnicodeSink::dependsOnContext, kOdiaVirama, unicodeNormaliser_.wideChars());
+        const std::span<const unsigned char> all = generatedEngineTables();
+        if (all.empty()) {
+            buildSimpleEvents(t.legacy, t.unicode);
+        } else {
+            tables::Reader(tables::section(all, TableSection::LegacyEvents))(t.legacy);
+            tables::Reader(tables::section(all, TableSection::UnicodeEvents))(t.unicode);
+        }
         return t;
     }();
     return rendering == Rendering::Unicode ? tables.unicode : tables.legacy;
+}
+
+void clsOriya::buildSimpleEvents(SimpleEvents& legacy, SimpleEvents& unicode) const {
+    legacy.build(
+        classes_,
+        [this](std::u16string_view letters, std::u16string& out) {
+            LegacySink sink(*this, out, 0);
+            scanLine(classes_, index_, letters, sink, nullptr);
+            sink.finish();
+        },
+        [](char16_t) { return false; }, kHasanta, normaliser_.wideChars());
+    unicode.build(
+        unicodeClasses_,
+        [this](std::u16string_view letters, std::u16string& out) {
+            UnicodeSink sink(unicodeForms_, out);
+            scanLine(unicodeClasses_, index_, letters, sink, nullptr);
+            sink.finish();
+        },
+        &UnicodeSink::dependsOnContext, kOdiaVirama, unicodeNormaliser_.wideChars());
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "EngineTables.h"
 #include "GlyphString.h"
 #include "KeyIndex.h"
 #include "LineScanner.h"
@@ -27,8 +28,14 @@ public:
     clsOriya(const clsOriya&) = delete;
     clsOriya& operator=(const clsOriya&) = delete;
 
-    // Fills the glyph table and the letter lists. Call once, before any conversion.
+    // Fills the glyph table, the letter lists and the tables made from them: loaded from the
+    // tables generated at build time (see EngineTables.h), or built here where there are none
+    // (in the generator). Call once, before any conversion.
     void init();
+
+    // Every table an engine uses, built here the long way and written as bytes: what the
+    // build-time generator writes, and what the generated tables must equal.
+    static std::vector<unsigned char> builtTables();
 
     // Builds the tables every engine shares (the compiled normalisation, the table of simple
     // events), which are otherwise built by the first line converted: a program calls it on a
@@ -94,9 +101,13 @@ private:
 
     void AddGlyph(std::u16string_view key, GlyphString glyph, std::u16string_view unicode);
     void BuildGlyphTable();
+    void build();
+    void load(std::span<const unsigned char> tables);
     void buildSyllables();
-    // What each rendering writes for the events a few characters decide (built when first needed).
+    // What each rendering writes for the events a few characters decide (loaded or built when
+    // first needed).
     const SimpleEvents& simpleEvents(Rendering rendering) const;
+    void buildSimpleEvents(SimpleEvents& legacy, SimpleEvents& unicode) const;
     void appendDecomposition(std::u16string_view key, GlyphString& out) const;
     // The same for a cluster the scan gathered: "_" writes nothing, and the explicit virama
     // "#" is the one hasanta between the letters around it.
@@ -135,6 +146,16 @@ private:
     std::vector<std::pair<int, ShowHelpListener>> listeners_;
     int nextListenerId_ = 1;
     HelpFn helpFn_;
+
+    // The tables init() makes; the Unicode forms are linked to the glyph table after loading.
+    template <class Self, class Archive>
+        requires tables::TableOf<Self, clsOriya>
+    friend void tableFields(Self& e, Archive& a) {
+        a(e.GlyphKeys_, e.GlyphValues_, e.UnicodeValues_, e.GlyphCount_, e.VowelList_, e.PhalaList_, e.index_,
+          e.normaliser_, e.classes_, e.runs_, e.rowGlyphs_, e.vowelSigns_, e.signHasPlaceholder_, e.signGlyphs_,
+          e.phalaGlyphs_, e.reph_, e.hasanta_, e.syllables_, e.unicodeNormaliser_, e.unicodeClasses_,
+          e.unicodeForms_);
+    }
 };
 
 }  // namespace tamberlo
