@@ -1,6 +1,6 @@
-// The engine's tables as bytes: what the build-time generator (tools/GenerateEngineTables.cpp
-// beside the engine) writes from the tables the engine builds, and what clsOriya::init loads
-// at each start instead of building them again. A table type lists its members once, in a
+// The engine's tables as bytes: what the build-time generator (generate/GenerateEngineTables.cpp)
+// writes from the tables the engine's builders make, and what clsOriya::init loads at each
+// start instead of building them again. A table type lists its members once, in a
 // hidden friend `tableFields(self, archive)`, for both directions.
 #pragma once
 
@@ -22,7 +22,7 @@ std::span<const unsigned char> generatedEngineTables();
 // The parts of the tables, each loaded when first needed.
 enum class TableSection : std::size_t {
     Engine,            // clsOriya after init
-    LegacyEvents,      // the legacy rendering's SimpleEvents
+    LegacyEvents,      // the legacy rendering's PairEventTable
     UnicodeEvents,     // the Unicode rendering's
     LegacyAutomata,    // the compiled normalisation of each rendering (see Normaliser)
     UnicodeAutomata,

@@ -11,6 +11,9 @@
 // start: its move writes what the readers held and then the character. At the end of the line
 // the readers give up what they hold, in their order.
 //
+// What it writes must equal the steps applied one by one (Normaliser::applyLiterally, and the
+// plain reference in reference/ReferenceConversion.h).
+//
 // The automaton reads bytes below 80 only; the texts of the steps may hold any byte (the
 // Normaliser's bytes from 80 up stand for the characters steps write).
 #pragma once

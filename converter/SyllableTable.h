@@ -1,7 +1,8 @@
 // The syllables a rendering writes the same way every time: a cluster that has a row in the
 // glyph table, with no phala and no reph, followed by a vowel letter. Most syllables are of this
 // kind (one consonant letter and its vowel above all), so a rendering writes them all once, in
-// init, through its own general way, and afterwards copies them from here.
+// init, through its own general way, and afterwards copies them from here. What it writes must
+// equal the plain reference (reference/ReferenceConversion.h; DifferentialTest).
 #pragma once
 
 #include <array>
@@ -12,7 +13,7 @@
 #include <vector>
 
 #include "KeyIndex.h"
-#include "LineScanner.h"
+#include "LineScan.h"
 #include "UnitWriter.h"
 
 namespace tamberlo {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "FlapLetters.h"
+#include "MarkerCharacters.h"
 #include "InputMarks.h"
 #include "OdiaNormalForm.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "KeyIndex.h"
-#include "LineScanner.h"
+#include "LineScan.h"
 #include "OdiaNormalForm.h"
 #include "SyllableTable.h"
 #include "UnitWriter.h"
@@ -110,8 +110,8 @@ public:
         }
         copyOther(c);
     }
-    // For scanSimpleEvents (see SimpleEvents.h): what this rendering writes the simple events
-    // with, and whether the next event depends on the last in ways they do not know.
+    // For PairEventTable::scan: the writer the table's events are copied into, and whether the
+    // next event depends on the last in ways the table does not know.
     UnitWriter& writer() { return out_; }
     bool needsContext() const { return afterW_ || literalNext_; }
     // Whether a virama the writer ends with may be taken by a sign letter (not a typed one).

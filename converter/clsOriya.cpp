@@ -5,19 +5,17 @@
 #include <optional>
 #include <type_traits>
 
-#include "FlapLetters.h"
+#include "MarkerCharacters.h"
 #include "GlyphTable.h"
 #include "InputMarks.h"
+#include "SchemeLetters.h"
 #include "Windows1252.h"
 
 namespace tamberlo {
 
 namespace {
 
-constexpr std::u16string_view kSignLetters = u"aAiIuUeEoORMHC|#w*";
-// "_" keeps the letters on either side apart and writes nothing.
-constexpr char16_t kJoiner = u'_';
-constexpr std::u16string_view kConsonantLetters = u"kKgGcjJtdnTDNpPbBmshyrlLxYzS~";
+constexpr char16_t kJoiner = kJoinerLetter;
 
 // A letter belongs to a list like "a|A|i|" when the letter followed by "|" occurs in it.
 bool inList(std::u16string_view list, char16_t c) {
@@ -45,8 +43,11 @@ void clsOriya::BuildGlyphTable() {
     for (const GlyphRow& row : kGlyphRows) {
         AddGlyph(row.key, glyphsFromCodes(row.codes), row.unicode);
     }
-    VowelList_ = u"a|A|i|I|u|U|e|E|o|O|R|";
-    PhalaList_ = u"w|y|r|n|t|l|m|b|B|";
+    // Each letter followed by "|", as the lists were kept.
+    VowelList_.clear();
+    PhalaList_.clear();
+    for (char16_t c : kVowelLetters) VowelList_ += {c, u'|'};
+    for (char16_t c : kPhalaLetters) PhalaList_ += {c, u'|'};
 }
 
 void clsOriya::init() {
@@ -69,8 +70,8 @@ void clsOriya::load(std::span<const unsigned char> all) {
 std::vector<unsigned char> clsOriya::builtTables() {
     clsOriya conv;
     conv.build();
-    SimpleEvents legacy, unicode;
-    conv.buildSimpleEvents(legacy, unicode);
+    PairEventTable legacy, unicode;
+    conv.buildPairEvents(legacy, unicode);
     std::array<std::vector<unsigned char>, std::size_t(TableSection::Count)> sections;
     auto write = [&sections](TableSection which, const auto& value) {
         tables::Writer w;
@@ -140,7 +141,7 @@ void clsOriya::prepareTables() {
     conv.init();
     conv.normaliser_.compiled();
     conv.unicodeNormaliser_.compiled();
-    conv.simpleEvents(Rendering::Legacy);
+    conv.pairEvents(Rendering::Legacy);
 }
 
 GlyphString clsOriya::getKeyChar(std::u16string_view sKey, bool& rbFound) const {
@@ -303,17 +304,17 @@ void clsOriya::buildSyllables() {
                      });
 }
 
-const SimpleEvents& clsOriya::simpleEvents(Rendering rendering) const {
+const PairEventTable& clsOriya::pairEvents(Rendering rendering) const {
     // Every engine has the same tables (from the same glyph table): they are loaded, or built
     // from what the renderings of the first engine that converts a line write, once.
     struct Tables {
-        SimpleEvents legacy, unicode;
+        PairEventTable legacy, unicode;
     };
     static const Tables tables = [this] {
         Tables t;
         const std::span<const unsigned char> all = generatedEngineTables();
         if (all.empty()) {
-            buildSimpleEvents(t.legacy, t.unicode);
+            buildPairEvents(t.legacy, t.unicode);
         } else {
             tables::Reader(tables::section(all, TableSection::LegacyEvents))(t.legacy);
             tables::Reader(tables::section(all, TableSection::UnicodeEvents))(t.unicode);
@@ -323,7 +324,7 @@ const SimpleEvents& clsOriya::simpleEvents(Rendering rendering) const {
     return rendering == Rendering::Unicode ? tables.unicode : tables.legacy;
 }
 
-void clsOriya::buildSimpleEvents(SimpleEvents& legacy, SimpleEvents& unicode) const {
+void clsOriya::buildPairEvents(PairEventTable& legacy, PairEventTable& unicode) const {
     legacy.build(
         classes_,
         [this](std::u16string_view letters, std::u16string& out) {
@@ -390,13 +391,13 @@ struct WidenedBytes {
 
 // Scans the normaliser's bytes (a zero after them) into a renderer.
 template <class Sink>
-void scanBytes(const SimpleEvents& events, const ScanClasses& classes, const KeyIndex& keys,
+void scanBytes(const PairEventTable& events, const ScanClasses& classes, const KeyIndex& keys,
                std::string_view bytes, const Normaliser& normaliser, Sink& sink) {
+    // Only a renderer that writes through a UnitWriter can take the table's events; a sink of
+    // events only (ListenerSink) never comes this way (see convertLine).
+    static_assert(requires { sink.writer(); }, "the pair table writes through the sink's UnitWriter");
     const auto* units = reinterpret_cast<const unsigned char*>(bytes.data());
-    if constexpr (requires { sink.writer(); }) {
-        events.scan(classes, keys, WidenedBytes{bytes, normaliser}, units, sink);
-    }
-    // A sink of events only never comes this way (see convertLine).
+    events.scan(classes, keys, WidenedBytes{bytes, normaliser}, units, sink);
 }
 
 // A listener behind the renderers' interface: the scan's clusters handed on as Cluster.
@@ -434,14 +435,19 @@ void clsOriya::convertLine(Rendering rendering, std::u16string_view intext, bool
     // The renderers scan the normaliser's bytes where they lie. A listener (a ShowHelp one, or
     // one watching the events) might convert in turn and so overwrite them: for those the
     // bytes are copied out first.
-    const bool direct = !help && !std::is_same_v<Sink, ListenerSink>;
+    constexpr bool renderer = !std::is_same_v<Sink, ListenerSink>;
+    const bool direct = renderer && !help;
+    // Gives whether the bytes were scanned, which only a renderer can take.
+    auto scanDirectly = [&](std::string_view bytes) {
+        if constexpr (renderer) {
+            if (direct) scanBytes(pairEvents(rendering), classes, index_, bytes, normaliser, sink);
+        }
+        return direct;
+    };
     std::optional<std::string_view> ascii;
     if (!marked) {
         ascii = normaliser.applyToAscii(intext);
-        if (ascii && direct) {
-            scanBytes(simpleEvents(rendering), classes, index_, *ascii, normaliser, sink);
-            return;
-        }
+        if (ascii && scanDirectly(*ascii)) return;
     }
     ScratchLine scratch;
     std::u16string& line = scratch.text();
@@ -450,10 +456,7 @@ void clsOriya::convertLine(Rendering rendering, std::u16string_view intext, bool
         markInput(intext, line);
         input = line;
         ascii = normaliser.applyToAscii(input);
-        if (ascii && direct) {
-            scanBytes(simpleEvents(rendering), classes, index_, *ascii, normaliser, sink);
-            return;
-        }
+        if (ascii && scanDirectly(*ascii)) return;
     }
     if (ascii) {
         // Plain widening, which the compiler vectorises; the few bytes that stand for

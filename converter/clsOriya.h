@@ -1,6 +1,8 @@
 // clsOriya: converts one line of Roman phonetic Odia into the glyph codes of the legacy
 // OR-TTSarala font, through its glyph table, or into Unicode Odia from the same scan.
-// Read-only after init; one per document window.
+// After init its conversions are const and may run on several threads at once (tables built
+// lazily are built once, under a lock); the digit setting and the ShowHelp listeners are
+// changed between conversions, not during them. One per document window.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +15,9 @@
 #include "EngineTables.h"
 #include "GlyphString.h"
 #include "KeyIndex.h"
-#include "LineScanner.h"
+#include "LineScan.h"
 #include "Normalisation.h"
-#include "SimpleEvents.h"
+#include "PairEventTable.h"
 #include "SyllableTable.h"
 #include "UnicodeRendering.h"
 #include "UnitWriter.h"
@@ -37,8 +39,8 @@ public:
     // build-time generator writes, and what the generated tables must equal.
     static std::vector<unsigned char> builtTables();
 
-    // Builds the tables every engine shares (the compiled normalisation, the table of simple
-    // events), which are otherwise built by the first line converted: a program calls it on a
+    // Loads the tables every engine shares (the compiled normalisation, the tables of character
+    // pairs), which are otherwise loaded by the first line converted: a program calls it on a
     // thread of its own at start, so that they are ready by the time the first line comes.
     static void prepareTables();
 
@@ -106,8 +108,8 @@ private:
     void buildSyllables();
     // What each rendering writes for the events a few characters decide (loaded or built when
     // first needed).
-    const SimpleEvents& simpleEvents(Rendering rendering) const;
-    void buildSimpleEvents(SimpleEvents& legacy, SimpleEvents& unicode) const;
+    const PairEventTable& pairEvents(Rendering rendering) const;
+    void buildPairEvents(PairEventTable& legacy, PairEventTable& unicode) const;
     void appendDecomposition(std::u16string_view key, GlyphString& out) const;
     // The same for a cluster the scan gathered: "_" writes nothing, and the explicit virama
     // "#" is the one hasanta between the letters around it.
@@ -137,7 +139,7 @@ private:
     // The syllables of a cluster with a row, no phala and no reph, and a vowel letter.
     SyllableTable syllables_;
 
-    // The Unicode rendering reads the flapped letters as consonants (see FlapLetters.h).
+    // The Unicode rendering reads the flapped letters as consonants (see MarkerCharacters.h).
     Normaliser unicodeNormaliser_;
     ScanClasses unicodeClasses_;
     UnicodeForms unicodeForms_;

@@ -5,7 +5,8 @@
 // are kept in a table by the pair of characters, with what the rendering writes for them, and
 // written from there with the writer's cursor kept in a register. Everything else (longer
 // clusters, characters outside ASCII, and what a rendering writes differently by what came
-// before) goes the general way, through the rendering itself.
+// before) goes the general way, through the rendering itself. What it writes must equal the
+// plain reference (reference/ReferenceConversion.h; DifferentialTest).
 #pragma once
 
 #include <cstddef>
@@ -17,12 +18,12 @@
 #include <string_view>
 #include <vector>
 
-#include "LineScanner.h"
+#include "LineScan.h"
 #include "UnitWriter.h"
 
 namespace tamberlo {
 
-class SimpleEvents {
+class PairEventTable {
 public:
     // Fills the table for the classes. convert(letters, out) writes what the rendering writes
     // for a few letters on their own, through the scan itself; general(c) tells a character
@@ -209,7 +210,7 @@ private:
     char16_t virama_ = 0;
 
     template <class Self, class Archive>
-        requires tables::TableOf<Self, SimpleEvents>
+        requires tables::TableOf<Self, PairEventTable>
     friend void tableFields(Self& self, Archive& a) {
         a(self.events_, self.clusters_, self.columns_, self.runs_, self.virama_);
     }
