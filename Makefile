@@ -34,6 +34,7 @@ bench: setup
 	@echo "== load: $$(cut -d' ' -f1-3 /proc/loadavg)"
 	@for b in $(BENCH_BUILD)/bin/bench_*; do echo "== $$b"; $$b || exit 1; done
 	@echo "== bench/convert-bench.sh"; bench/convert-bench.sh $(BENCH_BUILD)
+	@echo "== bench/start-bench.sh"; bench/start-bench.sh $(BENCH_BUILD)
 	@echo "== bench/suggest-bench.sh"; bench/suggest-bench.sh $(BENCH_BUILD)
 	@echo "== bench/document-bench.sh"; bench/document-bench.sh $(BENCH_BUILD)
 	@echo "== bench/startup-bench.sh"; bench/startup-bench.sh $(BENCH_BUILD)

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchText.h"
-#include "FlapLetters.h"
+#include "MarkerCharacters.h"
 #include "Normalisation.h"
 #include "clsOriya.h"
 

@@ -2,19 +2,18 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string_view>
 #include <system_error>
 #include <thread>
 
-#include "DocumentCommand.h"
 #include "InputFile.h"
 #include "LegacyToUnicode.h"
 #include "LineBlocks.h"
 #include "Options.h"
 #include "OutputFile.h"
-#include "PageOutput.h"
 #include "TextConversion.h"
 #include "UnicodeToRoman.h"
 #include "WordCommands.h"
@@ -232,7 +231,7 @@ bool printToStdout(std::string_view text) {
 
 }  // namespace
 
-int runConvert(const std::vector<std::string>& args) {
+int runConvert(const std::vector<std::string>& args, const QtParts& parts) {
     const ParsedOptions parsed = parseOptions(args);
     if (!parsed.error.empty()) {
         report(parsed.error);
@@ -250,7 +249,14 @@ int runConvert(const std::vector<std::string>& args) {
         options.files.empty() ? std::vector<std::string>{std::string(kStdinName)} : options.files;
     // A document (or a binary file, refused) is known before any output is opened.
     if (options.mode == Mode::Convert) {
-        if (const std::optional<int> status = convertDocumentInputs(options, inputs)) return *status;
+        if (const std::optional<int> status = parts.documents(options, inputs)) return *status;
+    }
+    // A page is made of the Unicode rendering's lines.
+    std::unique_ptr<PageSink> page;
+    OutputForm form = options.form;
+    if (options.mode == Mode::Convert && form.target == Target::Page) {
+        page = parts.pages(options.page, inputs, options.odiaDigits);
+        form.target = Target::Unicode;
     }
 
     OutputFile output(options.output);
@@ -276,13 +282,6 @@ int runConvert(const std::vector<std::string>& args) {
     engine.init();
     engine.setOdiaDigits(options.odiaDigits);
     const LineConverterInto convert = lineConverterFor(engine, options);
-    // A page is made of the Unicode rendering's lines.
-    std::optional<PageOutput> page;
-    OutputForm form = options.form;
-    if (form.target == Target::Page) {
-        page.emplace(options.page, pageTitle(inputs.front()), options.odiaDigits);
-        form.target = Target::Unicode;
-    }
     std::string pending;
     pending.reserve(kFlushAt + kFlushAt / 4);
     const std::function<void()> flush = [&output, &pending, &page] {
@@ -308,6 +307,17 @@ int runConvert(const std::vector<std::string>& args) {
         return 1;
     }
     return succeeded ? 0 : 1;
+}
+
+int convertMain(int argc, char* argv[], const QtParts& parts) {
+    try {
+        return runConvert(std::vector<std::string>(argv + 1, argv + argc), parts);
+    } catch (const std::exception& e) {
+        report(e.what());
+    } catch (...) {
+        report("unexpected error");
+    }
+    return 1;
 }
 
 }  // namespace tamberlo::cli

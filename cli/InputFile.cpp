@@ -82,7 +82,7 @@ bool InputLines::fill() {
     if (buffer_.size() - end_ < kChunk / 2) {
         // Grows by half, so that a long line costs at most half again its size. The room left
         // after moving a line's start down is read into as it is.
-        std::vector<char> larger(end_ + std::max(kChunk, end_ / 2));
+        std::vector<char, UninitializedBytes> larger(end_ + std::max(kChunk, end_ / 2));
         if (end_ > 0) std::memcpy(larger.data(), buffer_.data(), end_);
         buffer_.swap(larger);
     }

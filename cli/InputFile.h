@@ -48,6 +48,17 @@ public:
     void setBeforeWaiting(std::function<void()> hook) { beforeWaiting_ = std::move(hook); }
 
 private:
+    // Bytes left as they are when the buffer grows: only what is read into it is ever read, so
+    // a short input touches only the memory it needs.
+    struct UninitializedBytes : std::allocator<char> {
+        template <class U>
+        struct rebind {
+            using other = UninitializedBytes;
+        };
+        void construct(char* p) noexcept { ::new (static_cast<void*>(p)) char; }
+        void construct(char* p, char c) noexcept { *p = c; }
+    };
+
     bool fill();
     bool decideEncoding(std::size_t from);
     std::string failure(int error);
@@ -56,7 +67,7 @@ private:
     int fd_ = -1;
     bool ownsFd_ = false;
     bool regular_ = false;
-    std::vector<char> buffer_;
+    std::vector<char, UninitializedBytes> buffer_;
     std::size_t start_ = 0;  // the next line's first byte
     std::size_t searched_ = 0;  // bytes from start_ on that hold no LF
     std::size_t end_ = 0;    // end of the bytes read

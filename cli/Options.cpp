@@ -2,13 +2,24 @@
 
 #include <string_view>
 
-#include "ExportFormats.h"
 
 namespace tamberlo::cli {
 
 namespace {
 
 constexpr std::size_t kMaxCount = 100;
+
+std::vector<PageTarget>& registeredPageTargets() {
+    static std::vector<PageTarget> targets;
+    return targets;
+}
+
+const PageTarget* pageTarget(const std::string& id) {
+    for (const PageTarget& target : registeredPageTargets()) {
+        if (target.id == id) return &target;
+    }
+    return nullptr;
+}
 
 bool parseTarget(std::string_view value, Target& target, std::string& page) {
     if (value == "legacy") {
@@ -40,8 +51,8 @@ std::string listed(const std::vector<std::string>& names, const std::string& bef
 }
 
 bool wholeDocument(const std::string& page) {
-    const ExportFormat* format = exportFormat(QString::fromStdString(page));
-    return format && format->wholeDocument;
+    const PageTarget* target = pageTarget(page);
+    return target && target->wholeDocument;
 }
 
 // The help lines of each page target: its summary from the table of formats, wrapped as the
@@ -57,9 +68,9 @@ std::string pageTargetHelp() {
     constexpr std::size_t kWidth = 80;
     std::string help;
     for (const std::string& id : pageTargets()) {
-        const ExportFormat* format = exportFormat(QString::fromStdString(id));
-        std::string summary = format->summary.toStdString();
-        if (format->wholeDocument) summary += "; needs -o OUTPUT";
+        const PageTarget* target = pageTarget(id);
+        std::string summary = target->summary;
+        if (target->wholeDocument) summary += "; needs -o OUTPUT";
         std::string line = "      --to " + id;
         line.resize(kIndent, ' ');
         std::size_t start = line.size();
@@ -113,7 +124,9 @@ bool sameForm(Source source, Target target) {
            (source == Source::Legacy && target == Target::Legacy);
 }
 
-// Every option that takes a value, in each of its spellings.
+
+}  // namespace
+
 bool takesValue(std::string_view name) {
     static constexpr std::string_view kWithValue[] = {"-o", "--output", "--to", "--from", "--legacy-font",
                                                        "--font", "--report", "--count", "--lexicon"};
@@ -122,8 +135,6 @@ bool takesValue(std::string_view name) {
     }
     return false;
 }
-
-}  // namespace
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
     ParsedOptions parsed;
@@ -240,12 +251,11 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     return parsed;
 }
 
+void setPageTargets(std::vector<PageTarget> targets) { registeredPageTargets() = std::move(targets); }
+
 std::vector<std::string> pageTargets() {
     std::vector<std::string> ids;
-    for (const ExportFormat& format : exportFormats()) {
-        const std::string id = format.id.toStdString();
-        if (format.lines == ExportLines::Unicode && id != "unicode" && id != "legacy") ids.push_back(id);
-    }
+    for (const PageTarget& target : registeredPageTargets()) ids.push_back(target.id);
     return ids;
 }
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "OutputEncoding.h"
@@ -47,8 +48,19 @@ ParsedOptions parseOptions(const std::vector<std::string>& args);
 
 const std::string& usageText();
 
-// The export formats --to writes as pages: those made of Unicode Odia, but for the ones the
-// conversion itself writes (legacy, unicode).
+// Every option that takes a value, in each of its spellings.
+bool takesValue(std::string_view name);
+
+// A format --to writes as a page (a web page, a PDF): its name, one line for the help, and
+// whether it is made once all the lines are there (so that it needs -o OUTPUT).
+struct PageTarget {
+    std::string id;
+    std::string summary;
+    bool wholeDocument = false;
+};
+// The page targets of this program: none until the program with the page writers registers the
+// editor's export formats (tamberlo-convert hands such runs to it; see HandOver.h).
+void setPageTargets(std::vector<PageTarget> targets);
 std::vector<std::string> pageTargets();
 
 }  // namespace tamberlo::cli

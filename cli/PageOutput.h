@@ -8,22 +8,22 @@
 #include <string>
 #include <string_view>
 
+#include "PageSink.h"
 
 namespace tamberlo::cli {
 
-class PageOutput {
+class PageOutput : public PageSink {
 public:
     // `format`: one of pageTargets(); `title` names the document in the page;
     // `odiaDigits`: the PDF's page numbers in Odia digits, as the text's digits are.
     PageOutput(const std::string& format, std::string title, bool odiaDigits = false);
-    ~PageOutput();
+    ~PageOutput() override;
     PageOutput(const PageOutput&) = delete;
     PageOutput& operator=(const PageOutput&) = delete;
 
-    // Converted UTF-8 text, lines ended by LF or CR LF; a line may arrive in pieces.
-    std::string take(std::string_view utf8);
-    // The rest of the page. For a PDF, false when the pages could not be made.
-    bool finish(std::string& out);
+    std::string take(std::string_view utf8) override;
+    // For a PDF, false when the pages could not be made.
+    bool finish(std::string& out) override;
 
 private:
     struct State;

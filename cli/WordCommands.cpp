@@ -1,11 +1,10 @@
 #include "WordCommands.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "InputFile.h"
+#include "ProgramFolder.h"
 #include "Lexicon.h"
 #include "LexiconFile.h"
 #include "LexiconJudge.h"
@@ -69,9 +68,7 @@ bool forEachLine(const Options& options, const std::function<void()>& flush, Eac
 
 std::string lexiconPath(const Options& options) {
     if (options.lexicon) return *options.lexicon;
-    std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return suggest::lexiconPathFor(ec ? std::string(".") : self.parent_path().string());
+    return suggest::lexiconPathFor(programFolder());
 }
 
 WordJudge lexiconJudge(const Options& options) {

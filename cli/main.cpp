@@ -1,18 +1,11 @@
 // tamberlo-convert: converts Roman phonetic Odia files and pipes into the legacy font's codes.
-#include <cstdio>
-#include <exception>
-#include <string>
-#include <vector>
-
+// Plain C++: documents and pages are handed to tamberlo-convert-qt (see HandOver.h).
 #include "ConvertCommand.h"
+#include "HandOver.h"
 
 int main(int argc, char* argv[]) {
-    try {
-        return tamberlo::cli::runConvert(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "tamberlo-convert: %s\n", e.what());
-    } catch (...) {
-        std::fprintf(stderr, "tamberlo-convert: unexpected error\n");
+    if (tamberlo::cli::namesPageTarget(std::vector<std::string>(argv + 1, argv + argc))) {
+        return tamberlo::cli::handOverRun(argv);
     }
-    return 1;
+    return tamberlo::cli::convertMain(argc, argv, tamberlo::cli::handOverParts(argv));
 }

@@ -1,7 +1,8 @@
-// The bulk paths of reading and writing text: nearly every byte read is ASCII and nearly every
-// glyph code written is its own Windows-1252 byte, so these are taken sixteen bytes (eight
-// units) at a time where the processor has SSE2, one at a time elsewhere, and the slow paths
-// only where a run ends.
+// The bulk paths of reading and writing text: ASCII bytes found and widened to UTF-16, and
+// UTF-16 units narrowed to the Windows-1252 bytes they are. Nearly every byte read is ASCII and
+// nearly every glyph code written is its own Windows-1252 byte, so these are taken sixteen
+// bytes (eight units) at a time where the processor has SSE2, one at a time elsewhere, and the
+// slow paths only where a run ends.
 #pragma once
 
 #include <cstddef>
@@ -33,37 +34,6 @@ inline std::size_t asciiPrefix(const char* data, std::size_t size) {
         if (static_cast<unsigned char>(data[i]) >= 0x80) return i;
     }
     return size;
-}
-
-// ASCII bytes widened to UTF-16 units, `size` of each.
-inline void widenAscii(const char* bytes, std::size_t size, char16_t* out) {
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    if (size >= 16) {
-        std::size_t i = 0;
-        for (; i + 16 <= size; i += 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(v, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(v, zero));
-        }
-        if (i < size) {
-            // The last 16 again, overlapping units already written with the same values.
-            const std::size_t at = size - 16;
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi8(v, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + 8), _mm_unpackhi_epi8(v, zero));
-        }
-        return;
-    }
-    if (size >= 8) {
-        const __m128i first = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes));
-        const __m128i last = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + size - 8));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(first, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + size - 8), _mm_unpacklo_epi8(last, zero));
-        return;
-    }
-#endif
-    for (std::size_t i = 0; i < size; ++i) out[i] = static_cast<unsigned char>(bytes[i]);
 }
 
 // Widens the ASCII start of `bytes` (as asciiPrefix finds it) into `out` in one pass and

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "FlapLetters.h"
+#include "MarkerCharacters.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

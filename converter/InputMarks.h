@@ -25,7 +25,7 @@ struct LineMarks {
 LineMarks lineMarks(std::u16string_view line);
 
 // The line as the normalisation reads it:
-// - an input character the renderings use as a marker (U+FDD0-U+FDD3, see FlapLetters.h) is
+// - an input character the renderings use as a marker (U+FDD0-U+FDD3, see MarkerCharacters.h) is
 //   escaped by kLiteralMarker, so that it is copied as it stands; a typed kWordEndMarker is
 //   written as kTypedWordEnd, which the renderings copy as kWordEndMarker;
 // - a colon before a space, a line end, punctuation or a digit (anything but a letter) stays

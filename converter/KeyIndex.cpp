@@ -3,17 +3,19 @@
 namespace tamberlo {
 
 bool KeyIndex::build(const std::vector<std::u16string>& keys) {
-    short_.assign(kShortSlots, -1);
+    std::vector<int>& shortSlots = short_.building();
+    shortSlots.assign(kShortSlots, -1);
+    short_.seal();
     long_.assign(kLongSlots, Entry{});
     for (std::size_t row = 0; row < keys.size(); ++row) {
         const PackedKey key(keys[row]);
         if (!key.valid()) {
-            short_.assign(kShortSlots, -1);
+            shortSlots.assign(kShortSlots, -1);
             long_.assign(kLongSlots, Entry{});
             return false;
         }
         if (key.length() <= 2) {
-            int& slot = short_[shortSlot(key)];
+            int& slot = shortSlots[shortSlot(key)];
             if (slot < 0) slot = static_cast<int>(row);
             continue;
         }

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "EngineTables.h"
+
 namespace tamberlo {
 
 // A key being built character by character. Invalid once it cannot equal any table key
@@ -68,6 +70,11 @@ private:
     struct Entry {
         std::uint64_t code = 0;
         int row = -1;
+        template <class Self, class Archive>
+            requires tables::TableOf<Self, Entry>
+        friend void tableFields(Self& self, Archive& a) {
+            a(self.code, self.row);
+        }
     };
     // Keys of up to two characters index a direct table: two-character keys by their 14 bits,
     // then the 128 one-character keys, then the empty key.
@@ -81,8 +88,14 @@ private:
     static std::size_t hash(std::uint64_t code) {
         return static_cast<std::size_t>((code * 0x9E3779B97F4A7C15ull) >> 55) & (kLongSlots - 1);
     }
-    std::vector<int> short_;
+    tables::TableArray<int> short_;
     std::vector<Entry> long_;
+
+    template <class Self, class Archive>
+        requires tables::TableOf<Self, KeyIndex>
+    friend void tableFields(Self& self, Archive& a) {
+        a(self.short_, self.long_);
+    }
 };
 
 }  // namespace tamberlo

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "FlapLetters.h"
+#include "MarkerCharacters.h"
 #include "LegacyReadings.h"
 #include "Windows1252.h"
 #include "clsOriya.h"

@@ -1,15 +1,13 @@
 #include "Normalisation.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <cstring>
 #include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
-#endif
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#define TAMBERLO_WIDE_BLOCKS 1
 #endif
 
 namespace tamberlo {
@@ -171,11 +169,6 @@ unsigned lowestBit(std::uint64_t bits) { return static_cast<unsigned>(__builtin_
 
 bool isEmpty(const Normaliser::StepMask& m) { return (m.bits[0] | m.bits[1]) == 0; }
 
-std::size_t findChar(const char* text, std::size_t size, char a) {
-    const void* hit = std::memchr(text, a, size);
-    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text) : kNone;
-}
-
 std::size_t findChar(const char16_t* text, std::size_t size, char16_t a) {
     for (std::size_t i = 0; i < size; ++i) {
         if (text[i] == a) return i;
@@ -225,52 +218,6 @@ bool startsWith(const Char* text, const Char* find, std::size_t n) {
     return true;
 }
 
-#if defined(__SSE2__)
-// Writes, for each block of sixteen places from the start of the text up to n, the places
-// where one of the patterns stands (see Step::pairPattern; count is even) as bits. The text is
-// followed by zeros, which no pattern starts with, and room to read a block.
-void scanBlocks(const char* in, std::size_t n, const std::uint8_t* const* patterns, unsigned count,
-                std::uint32_t* hits) {
-    for (std::size_t i = 0; i < n; i += 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 1));
-        __m128i hit = _mm_setzero_si128();
-        auto match = [&](const std::uint8_t* p) {
-            const auto* v = reinterpret_cast<const __m128i*>(p);
-            return _mm_and_si128(_mm_cmpeq_epi8(x, _mm_load_si128(v)),
-                                 _mm_or_si128(_mm_cmpeq_epi8(y, _mm_load_si128(v + 2)),
-                                              _mm_load_si128(v + 4)));
-        };
-        for (unsigned k = 0; k < count; k += 2) {
-            hit = _mm_or_si128(hit, _mm_or_si128(match(patterns[k]), match(patterns[k + 1])));
-        }
-        *hits++ = static_cast<std::uint32_t>(_mm_movemask_epi8(hit));
-    }
-}
-#endif
-
-#if defined(TAMBERLO_WIDE_BLOCKS)
-// The same with blocks of thirty-two places.
-__attribute__((target("avx2"))) void scanWideBlocks(const char* in, std::size_t n,
-                                                    const std::uint8_t* const* patterns,
-                                                    unsigned count, std::uint32_t* hits) {
-    for (std::size_t i = 0; i < n; i += 32) {
-        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
-        const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i + 1));
-        __m256i hit = _mm256_setzero_si256();
-        auto match = [&](const std::uint8_t* p) __attribute__((target("avx2"))) {
-            const auto* v = reinterpret_cast<const __m256i*>(p);
-            return _mm256_and_si256(_mm256_cmpeq_epi8(x, _mm256_load_si256(v)),
-                                    _mm256_or_si256(_mm256_cmpeq_epi8(y, _mm256_load_si256(v + 1)),
-                                                    _mm256_load_si256(v + 2)));
-        };
-        for (unsigned k = 0; k < count; k += 2) {
-            hit = _mm256_or_si256(hit, _mm256_or_si256(match(patterns[k]), match(patterns[k + 1])));
-        }
-        *hits++ = static_cast<std::uint32_t>(_mm256_movemask_epi8(hit));
-    }
-}
-#endif
 
 // Whether an ASCII line holds a bar; nothing when it holds another character.
 std::optional<bool> asciiWithBar(std::u16string_view line) {
@@ -326,7 +273,7 @@ struct Normaliser::Buffer {
     }
 };
 
-Normaliser::Normaliser(std::span<const NormalisationStep> steps, Options options) {
+void Normaliser::build(std::span<const NormalisationStep> steps, Options options) {
     literal_.assign(steps.begin(), steps.end());
     if (steps.size() > 128) return;  // more than the masks hold: applied literally
     for (const NormalisationStep& step : steps) {
@@ -353,29 +300,11 @@ Normaliser::Normaliser(std::span<const NormalisationStep> steps, Options options
     };
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const NormalisationStep& step = steps[i];
-        Step s{std::u16string(step.find), std::u16string(step.replace), {}, {}, step.when, {}, {}};
+        Step s{std::u16string(step.find), std::u16string(step.replace), {}, {}, step.when, {}};
         for (char16_t c : step.find) s.findBytes.push_back(byteOf(c));
         for (char16_t c : step.replace) s.replaceBytes.push_back(byteOf(c));
-        s.replaceBlocks.assign(s.replaceBytes.begin(), s.replaceBytes.end());
-        s.replaceBlocks.resize((s.replaceBytes.size() / kBlock + 1) * kBlock);
         s.replaceWideBlocks.assign(s.replace.begin(), s.replace.end());
         s.replaceWideBlocks.resize((s.replace.size() * 2 / kBlock + 1) * kBlock / 2);
-        for (std::size_t k = 0; k < 8 && k < s.findBytes.size(); ++k) {
-            unsigned char word[8] = {}, mask[8] = {};
-            std::memcpy(word, &s.findWord, 8);
-            std::memcpy(mask, &s.findWordMask, 8);
-            word[k] = static_cast<unsigned char>(s.findBytes[k]);
-            mask[k] = 0xFF;
-            std::memcpy(&s.findWord, word, 8);
-            std::memcpy(&s.findWordMask, mask, 8);
-        }
-        if (!s.findBytes.empty()) {
-            const bool single = s.findBytes.size() == 1;
-            std::fill_n(s.pairPattern.begin(), 32, static_cast<std::uint8_t>(s.findBytes[0]));
-            std::fill_n(s.pairPattern.begin() + 32, 32,
-                        static_cast<std::uint8_t>(single ? 0 : s.findBytes[1]));
-            std::fill_n(s.pairPattern.begin() + 64, 32, single ? 0xFF : 0);
-        }
         if (step.find.empty()) {
             // Finds nothing to replace: never in a mask.
         } else if (step.find[0] >= 0x80 || (step.find.size() > 1 && step.find[1] >= 0x80)) {
@@ -474,9 +403,6 @@ Normaliser::Normaliser(std::span<const NormalisationStep> steps, Options options
             growth_ = std::max(growth_, (step.replace.size() + step.find.size() - 1) / step.find.size());
         }
     }
-#if defined(TAMBERLO_WIDE_BLOCKS)
-    wideBlocks_ = options.widestBlocks && __builtin_cpu_supports("avx2");
-#endif
     // Equal masks share an entry, so that the table of pairs stays small; entry 0 is empty.
     auto classOf = [this](const StepMask& m) -> int {
         for (std::size_t k = 0; k < pairMasks_.size(); ++k) {
@@ -489,7 +415,9 @@ Normaliser::Normaliser(std::span<const NormalisationStep> steps, Options options
         return static_cast<int>(pairMasks_.size() - 1);
     };
     pairMasks_.push_back(StepMask{});
-    pairClass_.assign(128 * 128, 0);
+    std::vector<std::uint8_t>& pairClass = pairClass_.building();
+    pairClass.assign(128 * 128, 0);
+    pairClass_.seal();
     for (unsigned a = 0; a < 128; ++a) {
         if (singles[a].bits[0] == 0 && singles[a].bits[1] == 0) continue;
         const int k = classOf(singles[a]);
@@ -497,7 +425,7 @@ Normaliser::Normaliser(std::span<const NormalisationStep> steps, Options options
             steps_.clear();
             return;
         }
-        std::fill_n(pairClass_.begin() + a * 128, 128, static_cast<std::uint8_t>(k));
+        std::fill_n(pairClass.begin() + a * 128, 128, static_cast<std::uint8_t>(k));
     }
     for (auto [pair, m] : pairStarts) {
         m |= singles[pair / 128];
@@ -506,16 +434,7 @@ Normaliser::Normaliser(std::span<const NormalisationStep> steps, Options options
             steps_.clear();
             return;
         }
-        pairClass_[pair] = static_cast<std::uint8_t>(k);
-    }
-    pairWordClass_.assign(0x8000, 0);
-    for (unsigned a = 0; a < 128; ++a) {
-        for (unsigned b = 0; b < 128; ++b) {
-            const unsigned char pair[2] = {static_cast<unsigned char>(a), static_cast<unsigned char>(b)};
-            std::uint16_t word;
-            std::memcpy(&word, pair, 2);
-            pairWordClass_[word] = pairClass_[a * 128 + b];
-        }
+        pairClass[pair] = static_cast<std::uint8_t>(k);
     }
     for (const StepMask& m : pairMasks_) {
         pairLows_.push_back(m.bits[0]);
@@ -524,10 +443,61 @@ Normaliser::Normaliser(std::span<const NormalisationStep> steps, Options options
     wantAutomaton_ = options.automaton && (isEmpty(barSteps_) || barFromInput_);
 }
 
+namespace {
+
+// The automata of a section of the engine's tables, loaded once for all that use it (every
+// document window uses the same two).
+std::pair<std::shared_ptr<const NormalisationAutomaton>, std::shared_ptr<const NormalisationAutomaton>>
+loadAutomata(std::span<const unsigned char> section) {
+    using Shared = std::shared_ptr<const NormalisationAutomaton>;
+    static std::mutex mutex;
+    static std::map<const unsigned char*, std::pair<Shared, Shared>> loaded;
+    const std::lock_guard lock(mutex);
+    auto [at, added] = loaded.try_emplace(section.data());
+    if (!added) return at->second;
+    tables::Reader read(section);
+    bool have = false, same = false;
+    read(have);
+    if (!have) return at->second;
+    read(same);
+    auto plain = std::make_shared<NormalisationAutomaton>();
+    read(*plain);
+    Shared withBar = plain;
+    if (!same) {
+        auto own = std::make_shared<NormalisationAutomaton>();
+        read(*own);
+        withBar = std::move(own);
+    }
+    at->second = {std::move(plain), std::move(withBar)};
+    return at->second;
+}
+
+}  // namespace
+
+void Normaliser::loaded(std::span<const NormalisationStep> steps, std::span<const unsigned char> automata) {
+    literal_.assign(steps.begin(), steps.end());
+    automataTables_ = automata;
+}
+
+std::vector<unsigned char> Normaliser::automataTables() const {
+    tables::Writer write;
+    const bool have = compile();
+    write(have);
+    if (have) {
+        write(plain_ == withBar_, *plain_);
+        if (plain_ != withBar_) write(*withBar_);
+    }
+    return std::move(write.bytes());
+}
+
 bool Normaliser::compile() const {
     if (compiled_.load(std::memory_order_acquire)) return plain_ != nullptr;
     std::call_once(compileOnce_, [this] {
         if (!wantAutomaton_) return;
+        if (!automataTables_.empty()) {
+            std::tie(plain_, withBar_) = loadAutomata(automataTables_);
+            return;
+        }
         std::vector<NormalisationAutomaton::Rewrite> all, plain;
         for (const Step& step : steps_) {
             all.push_back({step.findBytes, step.replaceBytes});
@@ -577,45 +547,13 @@ Normaliser::StepMask Normaliser::stepsIn(const Char* text, std::size_t n) const 
     return m;
 }
 
-// The same for a line of ASCII bytes followed by zeros: each pair read as one word.
-Normaliser::StepMask Normaliser::stepsInAscii(const char* text, std::size_t n) const {
-    const std::uint8_t* pairs = pairWordClass_.data();
-    const std::uint64_t* lows = pairLows_.data();
-    const std::uint64_t* highs = pairHighs_.data();
-    std::uint64_t low = alwaysMask_.bits[0];
-    std::uint64_t high = alwaysMask_.bits[1];
-    // The last character pairs with the zero after it, as in stepsIn; four pairs a round, the
-    // zeros after the text counting for none.
-    for (std::size_t i = 0; i < n; i += 4) {
-        std::uint16_t w0, w1, w2, w3;
-        std::memcpy(&w0, text + i, 2);
-        std::memcpy(&w1, text + i + 1, 2);
-        std::memcpy(&w2, text + i + 2, 2);
-        std::memcpy(&w3, text + i + 3, 2);
-        const unsigned k0 = pairs[w0], k1 = pairs[w1], k2 = pairs[w2], k3 = pairs[w3];
-        low |= lows[k0] | lows[k1] | lows[k2] | lows[k3];
-        high |= highs[k0] | highs[k1] | highs[k2] | highs[k3];
-#if defined(__GNUC__)
-        asm("" : "+r"(low), "+r"(high));
-#endif
-    }
-    StepMask m;
-    m.bits[0] = low;
-    m.bits[1] = high;
-    return m;
-}
-
 // Applies steps that cannot interact (see the constructor) in one pass: at each place, left to
 // right, the one whose find text starts there is replaced. Gives the group's steps that
 // matched, as bits.
 template <class Char>
 unsigned Normaliser::applyGroup(const std::uint8_t* group, unsigned count, Buffer<Char>& line,
                                 Buffer<Char>& scratch) const {
-    constexpr bool bytes = std::is_same_v<Char, char>;
-    auto findOf = [](const Step& step) -> std::basic_string_view<Char> {
-        if constexpr (bytes) return step.findBytes;
-        else return step.find;
-    };
+    auto findOf = [](const Step& step) -> std::basic_string_view<Char> { return step.find; };
     const Step* members[kGroupRoom];
     for (unsigned k = 0; k < count; ++k) members[k] = &steps_[group[k]];
     const std::size_t n = line.size;
@@ -629,67 +567,11 @@ unsigned Normaliser::applyGroup(const std::uint8_t* group, unsigned count, Buffe
         const Step& step = *members[k];
         copyBlocks(out + write, in + from, p - from);
         write += p - from;
-        if constexpr (bytes) {
-            copyBlocks(out + write, step.replaceBlocks.data(), step.replaceBytes.size());
-            write += step.replaceBytes.size();
-            from = p + step.findBytes.size();
-        } else {
-            copyBlocks(out + write, step.replaceWideBlocks.data(), step.replace.size());
-            write += step.replace.size();
-            from = p + step.find.size();
-        }
+        copyBlocks(out + write, step.replaceWideBlocks.data(), step.replace.size());
+        write += step.replace.size();
+        from = p + step.find.size();
         matched |= 1u << k;
     };
-#if defined(__SSE2__)
-    if constexpr (bytes) {
-        // The places where a find text's first two characters (or its only one) stand, a
-        // block at a time; which step it is, and the rest of its find text, is checked there.
-        // At most one step of a group matches at a place, as their find texts cannot overlap.
-        const std::uint8_t* patterns[kGroupRoom];
-        for (unsigned k = 0; k < count; ++k) patterns[k] = members[k]->pairPattern.data();
-        const unsigned even = (count + 1) & ~1u;
-        if (even > count) patterns[count] = patterns[0];
-        // The places, a stretch of the line at a time; the found places are then gone
-        // through here, where the state of the pass stays in registers.
-        constexpr std::size_t kStretchBlocks = 64;
-        std::uint32_t found[kStretchBlocks];
-        std::size_t width = 16;
-#if defined(TAMBERLO_WIDE_BLOCKS)
-        if (wideBlocks_) width = 32;
-#endif
-        const std::size_t stretch = width * kStretchBlocks;
-        for (std::size_t start = 0; start < n; start += stretch) {
-            const std::size_t length = std::min(stretch, n - start);
-#if defined(TAMBERLO_WIDE_BLOCKS)
-            if (wideBlocks_) scanWideBlocks(in + start, length, patterns, even, found);
-            else
-#endif
-                scanBlocks(in + start, length, patterns, even, found);
-            const std::size_t blocks = (length + width - 1) / width;
-            for (std::size_t b = 0; b < blocks; ++b) {
-                std::uint32_t hits = found[b];
-                const std::size_t i = start + b * width;
-                while (hits) {
-                    const std::size_t p = i + lowestBit(hits);
-                    hits &= hits - 1;
-                    if (p < from) continue;  // inside the text a match took
-                    // The text is padded, so eight bytes can always be read.
-                    std::uint64_t word;
-                    std::memcpy(&word, in + p, 8);
-                    for (unsigned k = 0; k < count; ++k) {
-                        const Step& step = *members[k];
-                        if (((word ^ step.findWord) & step.findWordMask) == 0 &&
-                            (step.findBytes.size() <= 8 ||
-                             startsWith(in + p + 8, step.findBytes.data() + 8, step.findBytes.size() - 8))) {
-                            replace(p, k);
-                            break;
-                        }
-                    }
-                }
-            }
-        }
-    } else
-#endif
     {
         // The low bytes the group's find texts start with, as a set.
         std::uint64_t firsts[4] = {0, 0, 0, 0};
@@ -809,7 +691,7 @@ std::optional<std::string_view> Normaliser::applyToAscii(std::u16string_view lin
     if (steps_.empty()) return std::nullopt;
     static constexpr char kNothing[2] = {0, 0};
     if (line.empty()) return std::string_view(kNothing, 0);  // nothing to compile the steps for
-    thread_local Buffer<char> buffer, scratch;
+    thread_local Buffer<char> buffer;
     if (compile()) {
         const auto bar = asciiWithBar(line);
         if (!bar) return std::nullopt;
@@ -819,33 +701,8 @@ std::optional<std::string_view> Normaliser::applyToAscii(std::u16string_view lin
         buffer.text()[buffer.size] = 0;
         return std::string_view(buffer.text(), buffer.size);
     }
-    buffer.reserve(line.size());
-    char* text = buffer.text();
-    const std::size_t n = line.size();
-    std::size_t i = 0;
-    char16_t any = 0;
-#if defined(__SSE2__)
-    // Sixteen characters at a time, narrowed with saturation: any character from 80 up shows
-    // in the accumulated bits, and then the line is refused anyway.
-    __m128i anyBlock = _mm_setzero_si128();
-    for (; i + 16 <= n; i += 16) {
-        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + i));
-        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + i + 8));
-        anyBlock = _mm_or_si128(anyBlock, _mm_or_si128(low, high));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(text + i), _mm_packus_epi16(low, high));
-    }
-    const __m128i outside = _mm_and_si128(anyBlock, _mm_set1_epi16(static_cast<short>(0xFF80)));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi8(outside, _mm_setzero_si128())) != 0xFFFF) return std::nullopt;
-#endif
-    for (; i < n; ++i) {
-        any |= line[i];
-        text[i] = static_cast<char>(line[i]);
-    }
-    if (any >= 0x80) return std::nullopt;
-    buffer.size = n;
-    buffer.pad();
-    run(buffer, scratch, stepsInAscii(text, n));
-    return std::string_view(buffer.text(), buffer.size);
+    // Without the automaton the line goes the one other way, apply().
+    return std::nullopt;
 }
 
 void Normaliser::applyLiterally(std::span<const NormalisationStep> steps, std::u16string& line) {

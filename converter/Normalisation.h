@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "EngineTables.h"
 #include "NormalisationAutomaton.h"
 
 namespace tamberlo {
@@ -38,19 +39,30 @@ extern const std::array<NormalisationStep, kNormalisationStepCount> kNormalisati
 // text cannot survive it drops the later steps whose find text holds it. Steps that follow
 // one another in that order and cannot interact (no find text can overlap another's, no
 // replacement can make a later find text) are applied together, in one pass over the line.
-// An ASCII line is worked on as bytes, and read once by the steps compiled into one automaton
-// (see NormalisationAutomaton.h) where they allow.
+// An ASCII line is read once, as bytes, by the steps compiled into one automaton (see
+// NormalisationAutomaton.h); any other line, or any line where the steps cannot be compiled,
+// goes the way above (apply). Both must equal the steps applied one by one (applyLiterally,
+// and the plain reference in reference/ReferenceConversion.h).
 class Normaliser {
 public:
     struct Options {
-        // Compare 32 bytes at a time where the processor can (else 16, as on any x86-64).
-        bool widestBlocks = true;
         // Read ASCII lines with the compiled automaton (else in passes, as other lines).
         bool automaton = true;
     };
     // All options give the same result.
     explicit Normaliser(std::span<const NormalisationStep> steps) : Normaliser(steps, Options()) {}
-    Normaliser(std::span<const NormalisationStep> steps, Options options);
+    Normaliser(std::span<const NormalisationStep> steps, Options options) { build(steps, options); }
+    // A normaliser to build or load (see EngineTables.h) before use.
+    Normaliser() = default;
+    void build(std::span<const NormalisationStep> steps, Options options);
+    Normaliser(const Normaliser&) = delete;
+    Normaliser& operator=(const Normaliser&) = delete;
+
+    // After its tableFields were read: the steps it was built from (kept as given) and the
+    // section of its compiled automata (automataTables()), loaded when first needed.
+    void loaded(std::span<const NormalisationStep> steps, std::span<const unsigned char> automata);
+    // The compiled automata as bytes, for the engine's tables.
+    std::vector<unsigned char> automataTables() const;
 
     void apply(std::u16string& line) const;
     // Whether ASCII lines are read by the compiled automaton.
@@ -87,19 +99,12 @@ private:
         std::string findBytes, replaceBytes;  // characters above 7F as their bytes
         NormalisationStep::Condition when;
         // The replacement followed by zeros to whole 16-byte blocks, so that it is copied in
-        // blocks; as bytes and as UTF-16.
-        std::vector<char> replaceBlocks;
+        // blocks.
         std::vector<char16_t> replaceWideBlocks;
-        // The first eight bytes of the find text and which of them count, for comparing at once.
-        std::uint64_t findWord = 0, findWordMask = 0;
-        // The first byte of the find text 32 times, then its second byte 32 times, then 32
-        // bytes of all ones when it has one character (then any second byte goes).
-        alignas(32) std::array<std::uint8_t, 96> pairPattern{};
     };
     static constexpr unsigned kMaxGroup = 16;  // steps applied in one pass at most
     template <class Char>
     void run(Buffer<Char>& line, Buffer<Char>& scratch, StepMask mask) const;
-    StepMask stepsInAscii(const char* text, std::size_t n) const;
     template <class Char>
     unsigned applyGroup(const std::uint8_t* group, unsigned count, Buffer<Char>& line,
                         Buffer<Char>& scratch) const;
@@ -107,8 +112,7 @@ private:
     StepMask stepsIn(const Char* text, std::size_t n) const;
 
     std::vector<Step> steps_;
-    std::vector<std::uint8_t> pairClass_;   // 128 x 128 ASCII pairs to an index in pairMasks_
-    std::vector<std::uint8_t> pairWordClass_;  // the same by the pair read as a little-endian word
+    tables::TableArray<std::uint8_t> pairClass_;      // 128 x 128 ASCII pairs to an index in pairMasks_
     std::vector<StepMask> pairMasks_;       // the steps whose find text starts with a pair
     std::vector<std::uint64_t> pairLows_, pairHighs_;  // the same masks as two plain words
     std::vector<StepMask> completes_;       // per step: the later steps its replacement may complete
@@ -118,7 +122,6 @@ private:
     std::vector<StepMask> stops_;           // per step: the later steps that end a pass it is in
     StepMask killers_;                      // the steps with kills
     std::size_t growth_ = 1;                // a line grows by this factor at most in one pass
-    bool wideBlocks_ = false;               // the processor compares 32 bytes at a time
     bool barFromInput_ = false;             // no step before the first conditional one reads or writes '|'
     StepMask alwaysMask_;                   // steps whose find text starts outside ASCII
     StepMask barSteps_;
@@ -134,6 +137,21 @@ private:
     mutable std::atomic<bool> compiled_{false};  // compile() was done: the fast way to tell
     mutable std::shared_ptr<const NormalisationAutomaton> plain_, withBar_;
     std::vector<NormalisationStep> literal_;  // the steps as given
+    std::span<const unsigned char> automataTables_;  // when loaded: the automata, as bytes
+
+    template <class Self, class Archive>
+        requires tables::TableOf<Self, Step>
+    friend void tableFields(Self& s, Archive& a) {
+        a(s.find, s.replace, s.findBytes, s.replaceBytes, s.when, s.replaceWideBlocks);
+    }
+    // All but what loaded() sets.
+    template <class Self, class Archive>
+        requires tables::TableOf<Self, Normaliser>
+    friend void tableFields(Self& n, Archive& a) {
+        a(n.steps_, n.pairClass_, n.pairMasks_, n.pairLows_, n.pairHighs_, n.completes_,
+          n.addsOnFire_, n.conflicts_, n.kills_, n.stops_, n.killers_, n.growth_, n.barFromInput_, n.alwaysMask_,
+          n.barSteps_, n.firstBarStep_, n.wideChars_, n.wantAutomaton_);
+    }
 };
 
 }  // namespace tamberlo

@@ -201,17 +201,20 @@ bool NormalisationAutomaton::build(const std::vector<Rewrite>& rewrites) {
     }
     Pipeline pipeline(std::move(readers));
 
+    std::vector<Move>& moves = moves_.building();
+    std::vector<std::uint32_t>& ends = ends_.building();
+    std::vector<char>& texts = texts_.building();
     // The texts moves write: every single byte first, as most write one byte or none; longer
     // ones after them as they come.
-    texts_.resize(256);
-    for (unsigned b = 0; b < 256; ++b) texts_[b] = static_cast<char>(b);
+    texts.resize(256);
+    for (unsigned b = 0; b < 256; ++b) texts[b] = static_cast<char>(b);
     auto addText = [&](std::string_view text) -> std::uint32_t {
         std::size_t at = 0;
         if (text.size() == 1) {
             at = static_cast<unsigned char>(text[0]);
         } else if (text.size() > 1) {
-            at = texts_.size();
-            texts_.insert(texts_.end(), text.begin(), text.end());
+            at = texts.size();
+            texts.insert(texts.end(), text.begin(), text.end());
         }
         return (static_cast<std::uint32_t>(at) << kOffsetShift) | static_cast<std::uint32_t>(text.size());
     };
@@ -233,16 +236,16 @@ bool NormalisationAutomaton::build(const std::vector<Rewrite>& rewrites) {
     };
     idOf(pipeline.start());
     for (std::size_t s = 0; s < states.size(); ++s) {
-        if (states.size() > kMostStates || texts_.size() > kMostTextBytes) return fail();
+        if (states.size() > kMostStates || texts.size() > kMostTextBytes) return fail();
         std::string end = pipeline.ending(states[s]);
         if (end.size() + 1 > kLengthMask) return fail();
-        ends_.push_back(addText(end));
+        ends.push_back(addText(end));
         mostAtEnd_ = std::max(mostAtEnd_, end.size());
         for (unsigned c = 0; c < 128; ++c) {
             if (!found[c]) {
                 // A byte no find text holds takes every reader back to its start.
                 end.push_back(static_cast<char>(c));
-                moves_.push_back(moveOf(end, addText(end), 0));
+                moves.push_back(moveOf(end, addText(end), 0));
                 end.pop_back();
                 mostPerCharacter_ = std::max(mostPerCharacter_, end.size() + 1);
                 continue;
@@ -250,7 +253,7 @@ bool NormalisationAutomaton::build(const std::vector<Rewrite>& rewrites) {
             PipelineState state = states[s];
             const std::string text = pipeline.move(state, static_cast<char>(c));
             if (text.size() > kLengthMask) return fail();
-            moves_.push_back(moveOf(text, addText(text), idOf(state)));
+            moves.push_back(moveOf(text, addText(text), idOf(state)));
             mostPerCharacter_ = std::max(mostPerCharacter_, text.size());
         }
     }
@@ -258,7 +261,7 @@ bool NormalisationAutomaton::build(const std::vector<Rewrite>& rewrites) {
     // with the real steps), else any that does.
     auto restarts = [&](unsigned c) {
         for (std::size_t s = 0; s < states.size(); ++s) {
-            if (moves_[s * 128 + c].next != 0) return false;
+            if (moves[s * 128 + c].next != 0) return false;
         }
         return true;
     };
@@ -267,8 +270,11 @@ bool NormalisationAutomaton::build(const std::vector<Rewrite>& rewrites) {
         if (restarts(c) && (splitAfter_ < 0 || c == ' ')) splitAfter_ = static_cast<int>(c);
     }
     // The next state as the place of its first move.
-    for (Move& m : moves_) m.next *= 128 * sizeof(Move);
-    texts_.resize(texts_.size() + kBlock, '\0');
+    for (Move& m : moves) m.next *= 128 * sizeof(Move);
+    texts.resize(texts.size() + kBlock, '\0');
+    moves_.seal();
+    ends_.seal();
+    texts_.seal();
     return true;
 }
 

@@ -11,6 +11,9 @@
 // start: its move writes what the readers held and then the character. At the end of the line
 // the readers give up what they hold, in their order.
 //
+// What it writes must equal the steps applied one by one (Normaliser::applyLiterally, and the
+// plain reference in reference/ReferenceConversion.h).
+//
 // The automaton reads bytes below 80 only; the texts of the steps may hold any byte (the
 // Normaliser's bytes from 80 up stand for the characters steps write).
 #pragma once
@@ -21,6 +24,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "EngineTables.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -169,12 +174,18 @@ private:
         std::memcpy(to, from, n);
     }
 
-    std::vector<Move> moves_;          // by state, then character
-    int splitAfter_ = -1;              // a character that takes every state to the start
-    std::vector<std::uint32_t> ends_;  // per state: what it writes at the end of the line
-    std::vector<char> texts_;          // what moves write, padded for whole-block copies
+    tables::TableArray<Move> moves_;          // by state, then character
+    int splitAfter_ = -1;                     // a character that takes every state to the start
+    tables::TableArray<std::uint32_t> ends_;  // per state: what it writes at the end of the line
+    tables::TableArray<char> texts_;          // what moves write, padded for whole-block copies
     std::size_t mostPerCharacter_ = 1;
     std::size_t mostAtEnd_ = 0;
+
+    template <class Self, class Archive>
+        requires tables::TableOf<Self, NormalisationAutomaton>
+    friend void tableFields(Self& self, Archive& a) {
+        a(self.moves_, self.splitAfter_, self.ends_, self.texts_, self.mostPerCharacter_, self.mostAtEnd_);
+    }
 };
 
 }  // namespace tamberlo

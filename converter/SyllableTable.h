@@ -1,7 +1,8 @@
 // The syllables a rendering writes the same way every time: a cluster that has a row in the
 // glyph table, with no phala and no reph, followed by a vowel letter. Most syllables are of this
 // kind (one consonant letter and its vowel above all), so a rendering writes them all once, in
-// init, through its own general way, and afterwards copies them from here.
+// init, through its own general way, and afterwards copies them from here. What it writes must
+// equal the plain reference (reference/ReferenceConversion.h; DifferentialTest).
 #pragma once
 
 #include <array>
@@ -12,7 +13,7 @@
 #include <vector>
 
 #include "KeyIndex.h"
-#include "LineScanner.h"
+#include "LineScan.h"
 #include "UnitWriter.h"
 
 namespace tamberlo {
@@ -56,7 +57,6 @@ public:
             const int row = (classes.ascii[c] & ScanClasses::Consonant)
                                 ? index.find(std::u16string_view(&c, 1))
                                 : -1;
-            letterRows_[c] = row;
             letterLines_[c] = static_cast<std::uint32_t>(row >= 0 && std::size_t(row) < rows ? row + 1 : 0);
         }
         columns_ = columns;
@@ -77,8 +77,6 @@ public:
         return syllables_[letterLines_[consonant] * kColumns + columns_[vowel]];
     }
     static bool holds(UnitRun syllable) { return syllable.size != kAbsent.size; }
-    // The row of a consonant letter on its own (ASCII), or -1.
-    int letterRow(char16_t c) const { return c < 128 ? letterRows_[c] : -1; }
 
 private:
     UnitRun findExtraLetter(char16_t consonant, char16_t vowel) const {
@@ -90,11 +88,16 @@ private:
     static constexpr std::uint8_t kAbsentColumn = kColumns - 1;
     static constexpr UnitRun kAbsent{0, UINT32_MAX};
     std::array<std::uint8_t, 128> columns_ = filled(kAbsentColumn);
-    std::array<int, 128> letterRows_ = filled(-1);
     std::array<std::uint32_t, 128> letterLines_{};  // the line of each letter's row (0: none)
     std::vector<UnitRun> syllables_ = std::vector<UnitRun>(kColumns, kAbsent);  // line 0 at least
     std::size_t rows_ = 0;
     std::u16string extra_;
+
+    template <class Self, class Archive>
+        requires tables::TableOf<Self, SyllableTable>
+    friend void tableFields(Self& self, Archive& a) {
+        a(self.columns_, self.letterLines_, self.syllables_, self.rows_, self.extra_);
+    }
 
     template <class T>
     static constexpr std::array<T, 128> filled(T value) {

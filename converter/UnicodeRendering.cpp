@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "FlapLetters.h"
+#include "MarkerCharacters.h"
 #include "InputMarks.h"
 #include "OdiaNormalForm.h"
 
@@ -35,10 +35,19 @@ constexpr char16_t kNa = u'\u0B28';
 
 }  // namespace
 
-void UnicodeForms::build(const KeyIndex& index, const std::vector<std::u16string>& forms,
-                         const ScanClasses& classes) {
+void UnicodeForms::link(const KeyIndex& index, const std::vector<std::u16string>& forms) {
     index_ = &index;
     forms_ = &forms;
+    for (std::size_t k = 0; k < std::size(kTwoCharLetters); ++k) {
+        const std::u16string_view key = kTwoCharLetters[k];
+        const int r = index.find(key);
+        twoCharLetters_[k] = TwoCharLetter{key[0], key[1], r >= 0 ? std::u16string_view(forms[r]) : std::u16string_view()};
+    }
+}
+
+void UnicodeForms::build(const KeyIndex& index, const std::vector<std::u16string>& forms,
+                         const ScanClasses& classes) {
+    link(index, forms);
     runs_.clear();
     rowForms_.clear();
     for (const std::u16string& form : forms) rowForms_.push_back(runs_.add(form));
@@ -52,11 +61,6 @@ void UnicodeForms::build(const KeyIndex& index, const std::vector<std::u16string
         vowels_[c] = (classes.ascii[c] & ScanClasses::Vowel) != 0;
         vowelSigns_[c] = vowels_[c] ? formOf(one + u"matra") : UnitRun{};
         phalas_[c] = (classes.ascii[c] & ScanClasses::Phala) ? formOf(one + u"phala") : UnitRun{};
-    }
-    for (std::size_t k = 0; k < std::size(kTwoCharLetters); ++k) {
-        const std::u16string_view key = kTwoCharLetters[k];
-        const int r = index.find(key);
-        twoCharLetters_[k] = TwoCharLetter{key[0], key[1], r >= 0 ? std::u16string_view(forms[r]) : std::u16string_view()};
     }
     reph_ = formOf(u"ref");
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "KeyIndex.h"
-#include "LineScanner.h"
+#include "LineScan.h"
 #include "OdiaNormalForm.h"
 #include "SyllableTable.h"
 #include "UnitWriter.h"
@@ -25,6 +25,9 @@ public:
     // tell the consonant and vowel letters. Both must outlive this object.
     void build(const KeyIndex& index, const std::vector<std::u16string>& forms,
                const ScanClasses& classes);
+    // The same forms loaded (see EngineTables.h): they point into `index` and `forms` again,
+    // which must outlive this object.
+    void link(const KeyIndex& index, const std::vector<std::u16string>& forms);
 
     // The form of the row keyed by a cluster's letters, or nullptr when there is none.
     const std::u16string* row(const PackedKey& key) const;
@@ -68,6 +71,14 @@ private:
     std::array<TwoCharLetter, 9> twoCharLetters_{};
     UnitRun reph_;
     SyllableTable syllables_;
+
+    // What link() does not set again.
+    template <class Self, class Archive>
+        requires tables::TableOf<Self, UnicodeForms>
+    friend void tableFields(Self& self, Archive& a) {
+        a(self.runs_, self.rowForms_, self.letters_, self.vowelSigns_, self.phalas_, self.vowels_, self.reph_,
+          self.syllables_);
+    }
 };
 
 // The renderer the scan drives (see scanLine) over a line marked by markInput. It writes
@@ -99,8 +110,8 @@ public:
         }
         copyOther(c);
     }
-    // For scanSimpleEvents (see SimpleEvents.h): what this rendering writes the simple events
-    // with, and whether the next event depends on the last in ways they do not know.
+    // For PairEventTable::scan: the writer the table's events are copied into, and whether the
+    // next event depends on the last in ways the table does not know.
     UnitWriter& writer() { return out_; }
     bool needsContext() const { return afterW_ || literalNext_; }
     // Whether a virama the writer ends with may be taken by a sign letter (not a typed one).

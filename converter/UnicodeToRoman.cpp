@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "FlapLetters.h"
+#include "MarkerCharacters.h"
 #include "LegacyToUnicode.h"
 #include "Normalisation.h"
 #include "OdiaNormalForm.h"

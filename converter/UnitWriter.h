@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "EngineTables.h"
+
 namespace tamberlo {
 
 // A run kept in UnitRuns: where it starts there and how many units it has.
@@ -25,20 +27,30 @@ public:
     static constexpr std::size_t kBlock = 8;
 
     UnitRun add(std::u16string_view units) {
-        if (!units_.empty()) units_.erase(units_.end() - kBlock, units_.end());
-        const UnitRun run{static_cast<std::uint32_t>(units_.size()),
-                          static_cast<std::uint32_t>(units.size())};
-        units_.insert(units_.end(), units.begin(), units.end());
-        units_.insert(units_.end(), kBlock, u'\0');
+        std::vector<char16_t>& all = units_.building();
+        if (!all.empty()) all.erase(all.end() - kBlock, all.end());
+        const UnitRun run{static_cast<std::uint32_t>(all.size()), static_cast<std::uint32_t>(units.size())};
+        all.insert(all.end(), units.begin(), units.end());
+        all.insert(all.end(), kBlock, u'\0');
+        units_.seal();
         return run;
     }
-    void clear() { units_.clear(); }
+    void clear() {
+        units_.building().clear();
+        units_.seal();
+    }
     const char16_t* units(UnitRun run) const { return units_.data() + run.offset; }
     const char16_t* data() const { return units_.data(); }
     std::u16string_view view(UnitRun run) const { return {units(run), run.size}; }
 
 private:
-    std::vector<char16_t> units_;
+    tables::TableArray<char16_t> units_;
+
+    template <class Self, class Archive>
+        requires tables::TableOf<Self, UnitRuns>
+    friend void tableFields(Self& self, Archive& a) {
+        a(self.units_);
+    }
 };
 
 // Writes units after what a string holds, through a pointer: the string is kept longer than

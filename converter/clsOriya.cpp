@@ -5,19 +5,17 @@
 #include <optional>
 #include <type_traits>
 
-#include "FlapLetters.h"
+#include "MarkerCharacters.h"
 #include "GlyphTable.h"
 #include "InputMarks.h"
+#include "SchemeLetters.h"
 #include "Windows1252.h"
 
 namespace tamberlo {
 
 namespace {
 
-constexpr std::u16string_view kSignLetters = u"aAiIuUeEoORMHC|#w*";
-// "_" keeps the letters on either side apart and writes nothing.
-constexpr char16_t kJoiner = u'_';
-constexpr std::u16string_view kConsonantLetters = u"kKgGcjJtdnTDNpPbBmshyrlLxYzS~";
+constexpr char16_t kJoiner = kJoinerLetter;
 
 // A letter belongs to a list like "a|A|i|" when the letter followed by "|" occurs in it.
 bool inList(std::u16string_view list, char16_t c) {
@@ -27,8 +25,7 @@ bool inList(std::u16string_view list, char16_t c) {
 
 }  // namespace
 
-clsOriya::clsOriya()
-    : normaliser_(kNormalisationSteps), unicodeNormaliser_(unicodeNormalisationSteps()) {
+clsOriya::clsOriya() {
     helpFn_ = [this](const std::u16string& s) { raiseShowHelp(s); };
 }
 
@@ -46,11 +43,52 @@ void clsOriya::BuildGlyphTable() {
     for (const GlyphRow& row : kGlyphRows) {
         AddGlyph(row.key, glyphsFromCodes(row.codes), row.unicode);
     }
-    VowelList_ = u"a|A|i|I|u|U|e|E|o|O|R|";
-    PhalaList_ = u"w|y|r|n|t|l|m|b|B|";
+    // Each letter followed by "|", as the lists were kept.
+    VowelList_.clear();
+    PhalaList_.clear();
+    for (char16_t c : kVowelLetters) VowelList_ += {c, u'|'};
+    for (char16_t c : kPhalaLetters) PhalaList_ += {c, u'|'};
 }
 
 void clsOriya::init() {
+    const std::span<const unsigned char> tables = generatedEngineTables();
+    if (tables.empty()) {
+        build();
+    } else {
+        load(tables);
+    }
+}
+
+void clsOriya::load(std::span<const unsigned char> all) {
+    tables::Reader read(tables::section(all, TableSection::Engine));
+    read(*this);
+    normaliser_.loaded(kNormalisationSteps, tables::section(all, TableSection::LegacyAutomata));
+    unicodeNormaliser_.loaded(unicodeNormalisationSteps(), tables::section(all, TableSection::UnicodeAutomata));
+    unicodeForms_.link(index_, UnicodeValues_);
+}
+
+std::vector<unsigned char> clsOriya::builtTables() {
+    clsOriya conv;
+    conv.build();
+    PairEventTable legacy, unicode;
+    conv.buildPairEvents(legacy, unicode);
+    std::array<std::vector<unsigned char>, std::size_t(TableSection::Count)> sections;
+    auto write = [&sections](TableSection which, const auto& value) {
+        tables::Writer w;
+        w(value);
+        sections[std::size_t(which)] = std::move(w.bytes());
+    };
+    write(TableSection::Engine, conv);
+    write(TableSection::LegacyEvents, legacy);
+    write(TableSection::UnicodeEvents, unicode);
+    sections[std::size_t(TableSection::LegacyAutomata)] = conv.normaliser_.automataTables();
+    sections[std::size_t(TableSection::UnicodeAutomata)] = conv.unicodeNormaliser_.automataTables();
+    return tables::joinSections(sections);
+}
+
+void clsOriya::build() {
+    normaliser_.build(kNormalisationSteps, Normaliser::Options());
+    unicodeNormaliser_.build(unicodeNormalisationSteps(), Normaliser::Options());
     BuildGlyphTable();
     index_.build(GlyphKeys_);
 
@@ -103,7 +141,7 @@ void clsOriya::prepareTables() {
     conv.init();
     conv.normaliser_.compiled();
     conv.unicodeNormaliser_.compiled();
-    conv.simpleEvents(Rendering::Legacy);
+    conv.pairEvents(Rendering::Legacy);
 }
 
 GlyphString clsOriya::getKeyChar(std::u16string_view sKey, bool& rbFound) const {
@@ -266,33 +304,43 @@ void clsOriya::buildSyllables() {
                      });
 }
 
-const SimpleEvents& clsOriya::simpleEvents(Rendering rendering) const {
-    // Every engine has the same tables (from the same glyph table): they are built once, by the
-    // first engine that converts a line, from what its renderings write.
+const PairEventTable& clsOriya::pairEvents(Rendering rendering) const {
+    // Every engine has the same tables (from the same glyph table): they are loaded, or built
+    // from what the renderings of the first engine that converts a line write, once.
     struct Tables {
-        SimpleEvents legacy, unicode;
+        PairEventTable legacy, unicode;
     };
     static const Tables tables = [this] {
         Tables t;
-        t.legacy.build(
-            classes_,
-            [this](std::u16string_view letters, std::u16string& out) {
-                LegacySink sink(*this, out, 0);
-                scanLine(classes_, index_, letters, sink, nullptr);
-                sink.finish();
-            },
-            [](char16_t) { return false; }, kHasanta, normaliser_.wideChars());
-        t.unicode.build(
-            unicodeClasses_,
-            [this](std::u16string_view letters, std::u16string& out) {
-                UnicodeSink sink(unicodeForms_, out);
-                scanLine(unicodeClasses_, index_, letters, sink, nullptr);
-                sink.finish();
-            },
-            &UnicodeSink::dependsOnContext, kOdiaVirama, unicodeNormaliser_.wideChars());
+        const std::span<const unsigned char> all = generatedEngineTables();
+        if (all.empty()) {
+            buildPairEvents(t.legacy, t.unicode);
+        } else {
+            tables::Reader(tables::section(all, TableSection::LegacyEvents))(t.legacy);
+            tables::Reader(tables::section(all, TableSection::UnicodeEvents))(t.unicode);
+        }
         return t;
     }();
     return rendering == Rendering::Unicode ? tables.unicode : tables.legacy;
+}
+
+void clsOriya::buildPairEvents(PairEventTable& legacy, PairEventTable& unicode) const {
+    legacy.build(
+        classes_,
+        [this](std::u16string_view letters, std::u16string& out) {
+            LegacySink sink(*this, out, 0);
+            scanLine(classes_, index_, letters, sink, nullptr);
+            sink.finish();
+        },
+        [](char16_t) { return false; }, kHasanta, normaliser_.wideChars());
+    unicode.build(
+        unicodeClasses_,
+        [this](std::u16string_view letters, std::u16string& out) {
+            UnicodeSink sink(unicodeForms_, out);
+            scanLine(unicodeClasses_, index_, letters, sink, nullptr);
+            sink.finish();
+        },
+        &UnicodeSink::dependsOnContext, kOdiaVirama, unicodeNormaliser_.wideChars());
 }
 
 namespace {
@@ -343,13 +391,13 @@ struct WidenedBytes {
 
 // Scans the normaliser's bytes (a zero after them) into a renderer.
 template <class Sink>
-void scanBytes(const SimpleEvents& events, const ScanClasses& classes, const KeyIndex& keys,
+void scanBytes(const PairEventTable& events, const ScanClasses& classes, const KeyIndex& keys,
                std::string_view bytes, const Normaliser& normaliser, Sink& sink) {
+    // Only a renderer that writes through a UnitWriter can take the table's events; a sink of
+    // events only (ListenerSink) never comes this way (see convertLine).
+    static_assert(requires { sink.writer(); }, "the pair table writes through the sink's UnitWriter");
     const auto* units = reinterpret_cast<const unsigned char*>(bytes.data());
-    if constexpr (requires { sink.writer(); }) {
-        events.scan(classes, keys, WidenedBytes{bytes, normaliser}, units, sink);
-    }
-    // A sink of events only never comes this way (see convertLine).
+    events.scan(classes, keys, WidenedBytes{bytes, normaliser}, units, sink);
 }
 
 // A listener behind the renderers' interface: the scan's clusters handed on as Cluster.
@@ -387,14 +435,19 @@ void clsOriya::convertLine(Rendering rendering, std::u16string_view intext, bool
     // The renderers scan the normaliser's bytes where they lie. A listener (a ShowHelp one, or
     // one watching the events) might convert in turn and so overwrite them: for those the
     // bytes are copied out first.
-    const bool direct = !help && !std::is_same_v<Sink, ListenerSink>;
+    constexpr bool renderer = !std::is_same_v<Sink, ListenerSink>;
+    const bool direct = renderer && !help;
+    // Gives whether the bytes were scanned, which only a renderer can take.
+    auto scanDirectly = [&](std::string_view bytes) {
+        if constexpr (renderer) {
+            if (direct) scanBytes(pairEvents(rendering), classes, index_, bytes, normaliser, sink);
+        }
+        return direct;
+    };
     std::optional<std::string_view> ascii;
     if (!marked) {
         ascii = normaliser.applyToAscii(intext);
-        if (ascii && direct) {
-            scanBytes(simpleEvents(rendering), classes, index_, *ascii, normaliser, sink);
-            return;
-        }
+        if (ascii && scanDirectly(*ascii)) return;
     }
     ScratchLine scratch;
     std::u16string& line = scratch.text();
@@ -403,10 +456,7 @@ void clsOriya::convertLine(Rendering rendering, std::u16string_view intext, bool
         markInput(intext, line);
         input = line;
         ascii = normaliser.applyToAscii(input);
-        if (ascii && direct) {
-            scanBytes(simpleEvents(rendering), classes, index_, *ascii, normaliser, sink);
-            return;
-        }
+        if (ascii && scanDirectly(*ascii)) return;
     }
     if (ascii) {
         // Plain widening, which the compiler vectorises; the few bytes that stand for

@@ -1,6 +1,8 @@
 // clsOriya: converts one line of Roman phonetic Odia into the glyph codes of the legacy
 // OR-TTSarala font, through its glyph table, or into Unicode Odia from the same scan.
-// Read-only after init; one per document window.
+// After init its conversions are const and may run on several threads at once (tables built
+// lazily are built once, under a lock); the digit setting and the ShowHelp listeners are
+// changed between conversions, not during them. One per document window.
 #pragma once
 
 #include <cstdint>
@@ -10,11 +12,12 @@
 #include <string_view>
 #include <vector>
 
+#include "EngineTables.h"
 #include "GlyphString.h"
 #include "KeyIndex.h"
-#include "LineScanner.h"
+#include "LineScan.h"
 #include "Normalisation.h"
-#include "SimpleEvents.h"
+#include "PairEventTable.h"
 #include "SyllableTable.h"
 #include "UnicodeRendering.h"
 #include "UnitWriter.h"
@@ -27,11 +30,17 @@ public:
     clsOriya(const clsOriya&) = delete;
     clsOriya& operator=(const clsOriya&) = delete;
 
-    // Fills the glyph table and the letter lists. Call once, before any conversion.
+    // Fills the glyph table, the letter lists and the tables made from them: loaded from the
+    // tables generated at build time (see EngineTables.h), or built here where there are none
+    // (in the generator). Call once, before any conversion.
     void init();
 
-    // Builds the tables every engine shares (the compiled normalisation, the table of simple
-    // events), which are otherwise built by the first line converted: a program calls it on a
+    // Every table an engine uses, built here the long way and written as bytes: what the
+    // build-time generator writes, and what the generated tables must equal.
+    static std::vector<unsigned char> builtTables();
+
+    // Loads the tables every engine shares (the compiled normalisation, the tables of character
+    // pairs), which are otherwise loaded by the first line converted: a program calls it on a
     // thread of its own at start, so that they are ready by the time the first line comes.
     static void prepareTables();
 
@@ -94,9 +103,13 @@ private:
 
     void AddGlyph(std::u16string_view key, GlyphString glyph, std::u16string_view unicode);
     void BuildGlyphTable();
+    void build();
+    void load(std::span<const unsigned char> tables);
     void buildSyllables();
-    // What each rendering writes for the events a few characters decide (built when first needed).
-    const SimpleEvents& simpleEvents(Rendering rendering) const;
+    // What each rendering writes for the events a few characters decide (loaded or built when
+    // first needed).
+    const PairEventTable& pairEvents(Rendering rendering) const;
+    void buildPairEvents(PairEventTable& legacy, PairEventTable& unicode) const;
     void appendDecomposition(std::u16string_view key, GlyphString& out) const;
     // The same for a cluster the scan gathered: "_" writes nothing, and the explicit virama
     // "#" is the one hasanta between the letters around it.
@@ -126,7 +139,7 @@ private:
     // The syllables of a cluster with a row, no phala and no reph, and a vowel letter.
     SyllableTable syllables_;
 
-    // The Unicode rendering reads the flapped letters as consonants (see FlapLetters.h).
+    // The Unicode rendering reads the flapped letters as consonants (see MarkerCharacters.h).
     Normaliser unicodeNormaliser_;
     ScanClasses unicodeClasses_;
     UnicodeForms unicodeForms_;
@@ -135,6 +148,16 @@ private:
     std::vector<std::pair<int, ShowHelpListener>> listeners_;
     int nextListenerId_ = 1;
     HelpFn helpFn_;
+
+    // The tables init() makes; the Unicode forms are linked to the glyph table after loading.
+    template <class Self, class Archive>
+        requires tables::TableOf<Self, clsOriya>
+    friend void tableFields(Self& e, Archive& a) {
+        a(e.GlyphKeys_, e.GlyphValues_, e.UnicodeValues_, e.GlyphCount_, e.VowelList_, e.PhalaList_, e.index_,
+          e.normaliser_, e.classes_, e.runs_, e.rowGlyphs_, e.vowelSigns_, e.signHasPlaceholder_, e.signGlyphs_,
+          e.phalaGlyphs_, e.reph_, e.hasanta_, e.syllables_, e.unicodeNormaliser_, e.unicodeClasses_,
+          e.unicodeForms_);
+    }
 };
 
 }  // namespace tamberlo

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "LineScanner.h"
+#include "LineScan.h"
 #include "clsOriya.h"
 
 namespace tamberlo {

@@ -18,9 +18,10 @@ packages=(
 if [ "${1:-}" = screenshot ]; then
   packages+=(xdotool imagemagick)
 fi
-# `install-deps.sh bench`: also GNU time, which the benchmark scripts read peak memory from.
+# `install-deps.sh bench`: also GNU time, which the benchmark scripts read peak memory from,
+# and hyperfine, which times tamberlo-convert's start.
 if [ "${1:-}" = bench ]; then
-  packages+=(time)
+  packages+=(time hyperfine)
 fi
 
 missing=()

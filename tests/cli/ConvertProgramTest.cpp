@@ -542,3 +542,37 @@ TEST_F(ConvertProgramTest, TheOutputsTemporaryFileIsPrivateAndDoesNotOutliveAKil
         EXPECT_EQ(st.st_mode & 07777, 0600u);
     }
 }
+
+// A text conversion loads no Qt library; a page and a document are handed to the program with
+// the Qt parts, with the same arguments, and come out as before.
+TEST_F(ConvertProgramTest, LoadsQtOnlyForPagesAndDocuments) {
+    work.write("a.txt", "ka\n");
+    work.write("binary.dat", std::string("k\0a", 3));
+    auto qtLibraries = [](const std::string& err) {
+        std::size_t count = 0;
+        for (std::size_t at = err.find("libQt6"); at != std::string::npos; at = err.find("libQt6", at + 1)) ++count;
+        return count;
+    };
+    const std::string traced = "env LD_DEBUG=libs";
+    const struct {
+        std::vector<std::string> args;
+        bool loadsQt;
+    } cases[] = {
+        {{"a.txt"}, false},
+        {{"--to", "unicode", "a.txt"}, false},
+        {{"--from", "legacy", "-"}, false},
+        {{"--version"}, false},
+        {{"--to", "html", "a.txt"}, true},
+        {{"binary.dat"}, true},  // refused by the document reading
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front() + " " + c.args.back());
+        const Result traceRun = run(c.args, "ka\n", false, traced);
+        EXPECT_EQ(qtLibraries(traceRun.err) > 0, c.loadsQt);
+        const Result plain = run(c.args, "ka\n");
+        EXPECT_EQ(traceRun.status, plain.status);
+        EXPECT_EQ(traceRun.out, plain.out);
+    }
+    EXPECT_NE(run({"--to", "html", "a.txt"}).out.find("<html lang=\"or\">"), std::string::npos);
+    EXPECT_EQ(run({"binary.dat"}).err, "tamberlo-convert: binary.dat: a binary file, neither text nor a .docx or .odt document\n");
+}

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ExportPageTargets.h"
 #include "Options.h"
 
 using tamberlo::cli::Options;
@@ -12,6 +13,15 @@ using tamberlo::cli::parseOptions;
 using tamberlo::cli::Target;
 
 namespace {
+
+// The page targets, as the program that writes pages registers them (after main() starts, when
+// the table of export formats is there).
+class PageTargetsEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { tamberlo::cli::setPageTargets(tamberlo::cli::exportPageTargets()); }
+};
+[[maybe_unused]] ::testing::Environment* const kPageTargets =
+    ::testing::AddGlobalTestEnvironment(new PageTargetsEnvironment);
 
 struct Case {
     std::vector<std::string> args;

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "TestCodes.h"
+#include "SchemeLetters.h"
 #include "clsOriya.h"
 
 using tamberlo::clsOriya;
@@ -28,7 +29,7 @@ std::u16string randomLine(std::mt19937& rng) {
 
 bool holdsNoLetter(const std::u16string& normalised) {
     static const std::u16string letters =
-        u"aAiIuUeEoORMHC|#w*kKgGcjJtdnTDNpPbBmshyrlLxYzS~";
+        std::u16string(tamberlo::kSignLetters) + std::u16string(tamberlo::kConsonantLetters);
     return normalised.find_first_of(letters) == std::u16string::npos;
 }
 

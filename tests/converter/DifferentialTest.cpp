@@ -1,4 +1,4 @@
-// Whole lines converted by the engine and by the plain reference (ReferenceConversion.h) must
+// Whole lines converted by the engine and by the plain reference (reference/ReferenceConversion.h) must
 // agree exactly, in both renderings, over random lines of every kind of character the engine
 // treats differently.
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 #include <optional>
 #include <random>
 
-#include "ReferenceConversion.h"
+#include "reference/ReferenceConversion.h"
 #include "TestCodes.h"
 #include "clsOriya.h"
 

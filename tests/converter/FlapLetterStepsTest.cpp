@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "FlapLetters.h"
+#include "MarkerCharacters.h"
 #include "Normalisation.h"
 #include "TestCodes.h"
 

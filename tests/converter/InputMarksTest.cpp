@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "FlapLetters.h"
+#include "MarkerCharacters.h"
 #include "InputMarks.h"
 
 using namespace tamberlo;

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "FlapLetters.h"
+#include "MarkerCharacters.h"
 #include "InputMarks.h"
 #include "Normalisation.h"
 #include "TestCodes.h"
@@ -13,9 +13,8 @@ using tamberlo::Normaliser;
 namespace {
 
 // The ways the fast path can go: the steps compiled into one automaton (the default), and
-// applied in passes over the line, comparing 32 or 16 bytes at a time.
-constexpr Normaliser::Options kPasses{.widestBlocks = true, .automaton = false};
-constexpr Normaliser::Options kPassesInNarrowBlocks{.widestBlocks = false, .automaton = false};
+// applied in passes over the line (the way every line goes where the steps cannot be compiled).
+constexpr Normaliser::Options kPasses{.automaton = false};
 
 // The fast path as the scan uses it: ASCII lines as bytes, any other line in UTF-16.
 std::u16string fastNormalised(const Normaliser& fast, const std::u16string& line) {
@@ -119,7 +118,6 @@ TEST(Normalisation, FastPathEqualsStepByStep) {
                                        u"Om", u"AUM", u"Ri", u"RRi", u"TMPUNIKSTR", u"Sh", u".y"};
     std::mt19937 rng(7);
     const Normaliser fast(tamberlo::kNormalisationSteps);
-    const Normaliser narrowBlocks(tamberlo::kNormalisationSteps, kPassesInNarrowBlocks);
     const Normaliser passes(tamberlo::kNormalisationSteps, kPasses);
     for (int n = 0; n < 50000; ++n) {
         std::u16string line;
@@ -133,7 +131,6 @@ TEST(Normalisation, FastPathEqualsStepByStep) {
         Normaliser::applyLiterally(tamberlo::kNormalisationSteps, b);
         ASSERT_EQ(a, b) << narrow(line);
         ASSERT_EQ(fastNormalised(fast, line), b) << narrow(line);
-        ASSERT_EQ(fastNormalised(narrowBlocks, line), b) << narrow(line);
         ASSERT_EQ(fastNormalised(passes, line), b) << narrow(line);
     }
 }
@@ -152,7 +149,6 @@ TEST(Normalisation, FastPathEqualsStepByStepOnLongAndMixedLines) {
     std::mt19937 rng(2024);
     for (const auto& steps : lists) {
         const Normaliser fast(steps);
-        const Normaliser narrowBlocks(steps, kPassesInNarrowBlocks);
         const Normaliser passes(steps, kPasses);
         for (int n = 0; n < 30000; ++n) {
             std::u16string line;
@@ -169,7 +165,6 @@ TEST(Normalisation, FastPathEqualsStepByStepOnLongAndMixedLines) {
             Normaliser::applyLiterally(steps, b);
             ASSERT_EQ(a, b) << narrow(line);
             ASSERT_EQ(fastNormalised(fast, line), b) << narrow(line);
-            ASSERT_EQ(fastNormalised(narrowBlocks, line), b) << narrow(line);
             ASSERT_EQ(fastNormalised(passes, line), b) << narrow(line);
         }
     }
@@ -202,7 +197,6 @@ TEST(Normalisation, FastPathEqualsStepByStepForAnyStepList) {
             steps.push_back({texts[2 * i], texts[2 * i + 1], when});
         }
         const Normaliser fast(steps);
-        const Normaliser narrowBlocks(steps, kPassesInNarrowBlocks);
         const Normaliser passes(steps, kPasses);
         for (int n = 0; n < 200; ++n) {
             std::u16string line;
@@ -211,7 +205,6 @@ TEST(Normalisation, FastPathEqualsStepByStepForAnyStepList) {
             std::u16string expected = line;
             Normaliser::applyLiterally(steps, expected);
             ASSERT_EQ(fastNormalised(fast, line), expected) << "list " << list << ", line " << narrow(line);
-            ASSERT_EQ(fastNormalised(narrowBlocks, line), expected) << "list " << list << ", line " << narrow(line);
             ASSERT_EQ(fastNormalised(passes, line), expected) << "list " << list << ", line " << narrow(line);
         }
     }
@@ -259,7 +252,6 @@ TEST(Normalisation, FastPathEqualsStepByStepWhenStepsSharePasses) {
             steps.push_back({finds[i], replaces[i], when});
         }
         const Normaliser fast(steps);
-        const Normaliser narrowBlocks(steps, kPassesInNarrowBlocks);
         const Normaliser passes(steps, kPasses);
         for (int n = 0; n < 150; ++n) {
             std::u16string line;
@@ -271,7 +263,6 @@ TEST(Normalisation, FastPathEqualsStepByStepWhenStepsSharePasses) {
             std::u16string expected = line;
             Normaliser::applyLiterally(steps, expected);
             ASSERT_EQ(fastNormalised(fast, line), expected) << "list " << list << ", line " << narrow(line);
-            ASSERT_EQ(fastNormalised(narrowBlocks, line), expected) << "list " << list << ", line " << narrow(line);
             ASSERT_EQ(fastNormalised(passes, line), expected) << "list " << list << ", line " << narrow(line);
             std::u16string wide = line;
             fast.apply(wide);
@@ -291,7 +282,6 @@ TEST(Normalisation, FastPathEqualsStepByStepOnVeryLongLines) {
     std::mt19937 rng(515);
     for (const auto& steps : lists) {
         const Normaliser fast(steps);
-        const Normaliser narrowBlocks(steps, kPassesInNarrowBlocks);
         const Normaliser passes(steps, kPasses);
         for (int n = 0; n < 60; ++n) {
             std::u16string line;
@@ -301,7 +291,6 @@ TEST(Normalisation, FastPathEqualsStepByStepOnVeryLongLines) {
             std::u16string expected = line;
             Normaliser::applyLiterally(steps, expected);
             ASSERT_EQ(fastNormalised(fast, line), expected) << "line " << n;
-            ASSERT_EQ(fastNormalised(narrowBlocks, line), expected) << "line " << n;
             ASSERT_EQ(fastNormalised(passes, line), expected) << "line " << n;
         }
     }

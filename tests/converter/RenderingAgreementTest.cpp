@@ -4,6 +4,7 @@
 #include <random>
 
 #include "TestCodes.h"
+#include "SchemeLetters.h"
 #include "clsOriya.h"
 
 using tamberlo::clsOriya;
@@ -69,8 +70,9 @@ public:
 
 private:
     void record(std::u16string_view kind, const tamberlo::Cluster& cl) {
-        static const std::u16string_view letters = u"aAiIuUeEoORMHC|#w*kKgGcjJtdnTDNpPbBmshyrlLxYzS~";
-        for (char16_t c : cl.letters) otherInCluster |= letters.find(c) == std::u16string_view::npos;
+        static const std::u16string letters =
+            std::u16string(tamberlo::kSignLetters) + std::u16string(tamberlo::kConsonantLetters);
+        for (char16_t c : cl.letters) otherInCluster |= letters.find(c) == std::u16string::npos;
         events += kind;
         events += cl.reph ? u"r:" : u":";
         events += cl.letters + u"/" + cl.phalas + u"/";

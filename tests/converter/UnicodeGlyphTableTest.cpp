@@ -6,6 +6,7 @@
 #include "GlyphRowInputs.h"
 #include "GlyphTable.h"
 #include "TestCodes.h"
+#include "SchemeLetters.h"
 #include "clsOriya.h"
 
 using tamberlo::clsOriya;
@@ -75,7 +76,7 @@ TEST_F(UnicodeGlyphTableTest, ConjunctRowsAreTheirLettersJoined) {
     static const std::u16string twoCharLetters[] = {u"ch", u"Th", u"Dh", u"th", u"dh",
                                                     u"sh", u"~N", u"~n", u"GY", u"ph"};
     const std::set<std::u16string> exceptions = {u"chh", u"Sn", u"St"};
-    const std::u16string vowels = u"aAiIuUeEoOR";
+    const std::u16string vowels(tamberlo::kVowelLetters);
     int checked = 0;
     for (const auto& row : tamberlo::kGlyphRows) {
         const std::u16string key(row.key);

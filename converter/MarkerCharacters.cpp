@@ -1,4 +1,4 @@
-#include "FlapLetters.h"
+#include "MarkerCharacters.h"
 
 namespace tamberlo {
 

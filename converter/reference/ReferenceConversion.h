@@ -1,20 +1,22 @@
-// The conversion done the plain way, as the reference the engine's fast paths are checked
-// against: the normalisation steps applied one by one with std::u16string::find, then a scan
-// that looks every key up by its letters through getKeyChar. Nothing is precomputed but the
-// glyph table itself. The Unicode rendering has its own plain writer here as well.
+// The conversion done the plain way, as the reference every fast path of the engine must equal
+// (tests/converter/DifferentialTest.cpp holds them to it): the normalisation steps applied one
+// by one with std::u16string::find, then a scan that looks every key up by its letters through
+// getKeyChar. Nothing is precomputed but the glyph table itself. The Unicode rendering has its
+// own plain writer here as well. Kept beside the engine, header-only, and used only by tests.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "FlapLetters.h"
+#include "MarkerCharacters.h"
 #include "InputMarks.h"
 #include "GlyphString.h"
 #include "KeyIndex.h"
-#include "LineScanner.h"
+#include "LineScan.h"
 #include "Normalisation.h"
 #include "OdiaNormalForm.h"
+#include "SchemeLetters.h"
 #include "UnicodeRendering.h"
 #include "Windows1252.h"
 #include "clsOriya.h"
@@ -41,10 +43,10 @@ inline void normalise(std::span<const tamberlo::NormalisationStep> steps, std::u
 }
 
 struct Letters {
-    std::u16string_view signs = u"aAiIuUeEoORMHC|#w*";
-    std::u16string_view consonants = u"kKgGcjJtdnTDNpPbBmshyrlLxYzS~";
-    std::u16string_view vowels = u"aAiIuUeEoOR";
-    std::u16string_view phalas = u"wyrntlmbB";
+    std::u16string_view signs = tamberlo::kSignLetters;
+    std::u16string_view consonants = tamberlo::kConsonantLetters;
+    std::u16string_view vowels = tamberlo::kVowelLetters;
+    std::u16string_view phalas = tamberlo::kPhalaLetters;
 };
 
 // The scan, read straight from its rules, over one normalised line.

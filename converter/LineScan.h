@@ -35,6 +35,12 @@ struct ScanClasses {
         if (c < 128) return ascii[c];
         return extraConsonants.find(c) != std::u16string::npos ? Consonant : 0;
     }
+
+    template <class Self, class Archive>
+        requires tables::TableOf<Self, ScanClasses>
+    friend void tableFields(Self& self, Archive& a) {
+        a(self.ascii, self.extraConsonants, self.othersEndClusters, self.escape);
+    }
 };
 
 // One consonant cluster as the scan gathered it.

@@ -5,7 +5,8 @@
 // are kept in a table by the pair of characters, with what the rendering writes for them, and
 // written from there with the writer's cursor kept in a register. Everything else (longer
 // clusters, characters outside ASCII, and what a rendering writes differently by what came
-// before) goes the general way, through the rendering itself.
+// before) goes the general way, through the rendering itself. What it writes must equal the
+// plain reference (reference/ReferenceConversion.h; DifferentialTest).
 #pragma once
 
 #include <cstddef>
@@ -17,12 +18,12 @@
 #include <string_view>
 #include <vector>
 
-#include "LineScanner.h"
+#include "LineScan.h"
 #include "UnitWriter.h"
 
 namespace tamberlo {
 
-class SimpleEvents {
+class PairEventTable {
 public:
     // Fills the table for the classes. convert(letters, out) writes what the rendering writes
     // for a few letters on their own, through the scan itself; general(c) tells a character
@@ -33,12 +34,14 @@ public:
     void build(const ScanClasses& classes, Convert convert, General general, char16_t virama,
                std::u16string_view wide = {}) {
         const unsigned rows = 128 + static_cast<unsigned>(std::min<std::size_t>(wide.size(), 128));
-        events_.assign(256 * 256, 0);
-        auto eventAt = [&](unsigned byte, unsigned next) -> std::uint32_t& { return events_[pairIndex(byte, next)]; };
+        std::vector<std::uint32_t>& events = events_.building();
+        std::vector<std::uint32_t>& clusters = clusters_.building();
+        events.assign(256 * 256, 0);
+        auto eventAt = [&](unsigned byte, unsigned next) -> std::uint32_t& { return events[pairIndex(byte, next)]; };
         auto fillRow = [&](unsigned byte, std::uint32_t event) {
             for (unsigned next = 0; next < 256; ++next) eventAt(byte, next) = event;
         };
-        clusters_.assign(kColumns, 0);  // line 0: nothing
+        clusters.assign(kColumns, 0);  // line 0: nothing
         runs_.clear();
         virama_ = virama;
         std::fill_n(columns_, 256, kColumns - 1);
@@ -93,11 +96,13 @@ public:
                     const char16_t letters[3] = {c, second, v};
                     line[columns_[v]] = eventOf(std::u16string_view(letters, 3), 0);
                 }
-                const auto at = static_cast<std::uint32_t>(clusters_.size() / kColumns);
-                clusters_.insert(clusters_.end(), std::begin(line), std::end(line));
+                const auto at = static_cast<std::uint32_t>(clusters.size() / kColumns);
+                clusters.insert(clusters.end(), std::begin(line), std::end(line));
                 eventAt(byte, secondByte) = kCluster | (at << kOffsetShift);
             }
         }
+        events_.seal();
+        clusters_.seal();
     }
 
     // Scans a line whose units are bytes (`bytes`, followed by a zero) as scanLine does. The
@@ -198,11 +203,17 @@ private:
         return pair;
     }
 
-    std::vector<std::uint32_t> events_ = std::vector<std::uint32_t>(256 * 256, 0);  // by pairAt
-    std::vector<std::uint32_t> clusters_;
+    tables::TableArray<std::uint32_t> events_;  // by pairAt
+    tables::TableArray<std::uint32_t> clusters_;
     std::uint8_t columns_[256] = {};  // each vowel letter's column, else the empty last one
     UnitRuns runs_;
     char16_t virama_ = 0;
+
+    template <class Self, class Archive>
+        requires tables::TableOf<Self, PairEventTable>
+    friend void tableFields(Self& self, Archive& a) {
+        a(self.events_, self.clusters_, self.columns_, self.runs_, self.virama_);
+    }
 };
 
 }  // namespace tamberlo

@@ -1,6 +1,7 @@
-// The flapped letters ଡ଼ and ଢ଼, which the legacy font cannot draw, and the other marker
-// characters of the Unicode rendering. The normalisation writes the flapped letters as marker
-// characters that the scan takes for consonant letters.
+// The marker characters the renderings write into a working line: the flapped letters ଡ଼ and
+// ଢ଼ (which the legacy font cannot draw; the Unicode rendering's normalisation writes them as
+// markers that its scan takes for consonant letters), the escape of a literal input character,
+// and the typed word end; and the Unicode rendering's normalisation steps that write the flaps.
 #pragma once
 
 #include <array>
