@@ -10,7 +10,6 @@
 #include <cmath>
 
 #include "DocumentLayout.h"
-#include "DocumentRegistry.h"
 #include "EditCommands.h"
 #include "EngineText.h"
 #include "LiveOutput.h"
@@ -103,7 +102,7 @@ frmNotePad::frmNotePad(DocumentHost& host, QWidget* parent) : QWidget(parent), h
     live_ = new LiveOutput(Text1, txtOutput, lineConverter(*converter_, false), this);
     txtOutput->setToolTip(legacyOutputTooltip());
     connect(Text1->document(), &QTextDocument::contentsChange, this, &frmNotePad::onInputChange);
-    connect(Text1->document(), &QTextDocument::modificationChanged, this, &frmNotePad::setRegistryModified);
+    connect(Text1->document(), &QTextDocument::modificationChanged, this, &frmNotePad::setModifiedMark);
     // Sizes round half to even, as the bars take whole points.
     VScroll1->setValue(static_cast<int>(std::nearbyint(Text1->fontSize())));
     VScroll2->setValue(static_cast<int>(std::nearbyint(txtOutput->fontSize())));
@@ -233,10 +232,8 @@ void frmNotePad::loadFonts() {
 
 int frmNotePad::slot() const { return Tag.toInt(); }
 
-void frmNotePad::setRegistryModified(bool modified) {
-    DocumentRegistry& registry = host_.registry();
-    const int s = slot();
-    if (s >= 1 && s <= registry.upperBound()) registry.DocumentStates[s].IsModified = modified;
+void frmNotePad::setModifiedMark(bool modified) {
+    emit modifiedMarked(modified);
     showModified(modified);
 }
 
@@ -260,12 +257,12 @@ void frmNotePad::showModified(bool modified) {
 
 void frmNotePad::markModified() {
     Text1->document()->setModified(true);
-    setRegistryModified(true);
+    setModifiedMark(true);
 }
 
 void frmNotePad::MarkUnmodified() {
     Text1->document()->setModified(false);
-    setRegistryModified(false);
+    setModifiedMark(false);
 }
 
 void frmNotePad::FollowCaret() { live_->followCaret(); }
@@ -273,7 +270,7 @@ void frmNotePad::FollowCaret() { live_->followCaret(); }
 void frmNotePad::onInputChange(int position, int removed, int added) {
     // The document's own flag turns on only when the text changes, after this notification;
     // here it catches up with a flag that was cleared without the document knowing.
-    if (Text1->document()->isModified()) setRegistryModified(true);
+    if (Text1->document()->isModified()) setModifiedMark(true);
     if (importing_) {
         live_->markStale();
         return;

@@ -14,7 +14,6 @@
 #include "FileStamp.h"
 #include "TextPane.h"
 
-class DocumentRegistry;
 class LiveOutput;
 class QMdiSubWindow;
 namespace tamberlo {
@@ -25,7 +24,6 @@ class clsOriya;
 class DocumentHost {
 public:
     virtual ~DocumentHost() = default;
-    virtual DocumentRegistry& registry() = 0;
     // The closing protocol: asked before the window closes (false keeps it open), then told.
     virtual bool queryUnload(class frmNotePad& window) = 0;
     virtual void unload(class frmNotePad& window) = 0;
@@ -186,6 +184,9 @@ public:
     QAction* mnuHelpAbout = nullptr;
 
 signals:
+    // The document was marked modified or unmodified (also again with the same state: whoever keeps
+    // the state follows the document, not the other way round).
+    void modifiedMarked(bool modified);
     // The user zoomed the panes (keys, menu or Ctrl+wheel) to these sizes.
     void paneSizesZoomed(int inputSize, int outputSize);
 
@@ -207,7 +208,7 @@ private:
     // The document is modified while its text differs from the one last opened or saved (an
     // input method's pre-edit changes nothing); RefreshTheOdiaTextBox marks it modified.
     void markModified();
-    void setRegistryModified(bool modified);
+    void setModifiedMark(bool modified);
     void showModified(bool modified);
     void showTitle();
     void refreshWindowList();

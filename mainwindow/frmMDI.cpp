@@ -124,6 +124,11 @@ void frmMDI::finishStartUp() {
 
 frmNotePad* frmMDI::createDocumentWindow(int /*slot*/) {
     auto* doc = new frmNotePad(*this);
+    // The registry keeps each slot's modified state as its document marks it.
+    connect(doc, &frmNotePad::modifiedMarked, this, [this, doc](bool modified) {
+        const int s = doc->slot();
+        if (s >= 1 && s <= state_.registry.upperBound()) state_.registry.DocumentStates[s].IsModified = modified;
+    });
     QMdiSubWindow* sub = mdiArea_->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->resize(sub->sizeHint());

@@ -36,7 +36,7 @@ public:
     void startUp(const QStringList& files = {});
 
     AppState& state() { return state_; }
-    DocumentRegistry& registry() override { return state_.registry; }
+    DocumentRegistry& registry() { return state_.registry; }
     UiServices& ui() { return ui_; }
     MdiBackground* mdiArea() const { return mdiArea_; }
     Toolbar* picToolbar() const { return picToolbar_; }
