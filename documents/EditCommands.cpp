@@ -77,16 +77,6 @@ void RedoInput(frmNotePad& window) {
     window.FollowCaret();
 }
 
-QString CleanOutputCopy(const QString& selected, bool fromLineStart) {
-    QStringList lines = selected.split(QStringLiteral("\r\n"));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        // Each output line starts with a space of its own; not part of the text.
-        if ((i > 0 || fromLineStart) && lines[i].startsWith(QLatin1Char(' '))) lines[i].remove(0, 1);
-    }
-    if (lines.size() > 1 && lines.last().isEmpty()) lines.removeLast();
-    return lines.join(QLatin1Char('\n'));
-}
-
 void InsertTimeDate(frmNotePad& window) {
     window.Text1->setSelectedText(TimeDateText(QDateTime::currentDateTime()));
 }

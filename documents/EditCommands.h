@@ -27,10 +27,6 @@ void DeleteInPane(TextPane& pane);
 void UndoInput(frmNotePad& window);
 void RedoInput(frmNotePad& window);
 
-// What Copy takes from the output pane, in either view: the text without the space that starts
-// each output line, lines joined by LF, no break after the last line.
-QString CleanOutputCopy(const QString& selected, bool fromLineStart);
-
 // Select All selects the whole text of the active document window's focused pane.
 void SelectAll(frmNotePad* activeDocument);
 

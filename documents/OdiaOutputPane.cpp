@@ -345,3 +345,13 @@ void OdiaOutputPane::mouseDoubleClickEvent(QMouseEvent* event) {
     TextPane::mouseDoubleClickEvent(&moved);
     event->setAccepted(moved.isAccepted());
 }
+
+QString CleanOutputCopy(const QString& selected, bool fromLineStart) {
+    QStringList lines = selected.split(QStringLiteral("\r\n"));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        // Each output line starts with a space of its own; not part of the text.
+        if ((i > 0 || fromLineStart) && lines[i].startsWith(QLatin1Char(' '))) lines[i].remove(0, 1);
+    }
+    if (lines.size() > 1 && lines.last().isEmpty()) lines.removeLast();
+    return lines.join(QLatin1Char('\n'));
+}

@@ -66,3 +66,7 @@ private:
     OutputLineSpacing spacing_;
     MarkSource marks_;
 };
+
+// What Copy takes from the output pane, in either view: the text without the space that starts
+// each output line, lines joined by LF, no break after the last line.
+QString CleanOutputCopy(const QString& selected, bool fromLineStart);

@@ -10,7 +10,6 @@
 #include <cmath>
 
 #include "DocumentLayout.h"
-#include "EditCommands.h"
 #include "EngineText.h"
 #include "LiveOutput.h"
 #include "OdiaOutputPane.h"
