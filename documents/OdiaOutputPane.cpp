@@ -2,18 +2,18 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
-#include <QGlyphRun>
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextDocumentLayout>
-#include <QRawFont>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <cmath>
 #include <vector>
+
+#include "InkReach.h"
 
 namespace {
 
@@ -46,35 +46,6 @@ QString legacySamples() {
     for (char16_t c : k80to9F) s += QChar(c);
     for (char16_t c = 0xA1; c <= 0xFF; ++c) s += QChar(c);
     return s;
-}
-
-// The ink's reach above and below the baseline (both positive when they leave it), over the
-// glyphs a layout of `text` in `font` draws, fallback fonts included.
-struct InkReach {
-    qreal above = 0;
-    qreal below = 0;
-};
-
-InkReach inkReach(const QString& text, const QFont& font) {
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setNumColumns(static_cast<int>(text.size()));
-    layout.endLayout();
-    InkReach reach{line.ascent(), line.descent()};
-    const qreal baseline = line.y() + line.ascent();
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        const QRawFont raw = run.rawFont();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-            const QRectF ink = raw.boundingRect(glyphs[i]).translated(positions[i]);
-            if (ink.isEmpty()) continue;
-            reach.above = qMax(reach.above, baseline - ink.top());
-            reach.below = qMax(reach.below, ink.bottom() - baseline);
-        }
-    }
-    return reach;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "GlyphOnlyFont.h"
+#include "InkReach.h"
 #include "LatinRuns.h"
 #include "UnicodeTextExport.h"
 
@@ -197,27 +198,9 @@ std::vector<bool> latinCharacters(const QString& text) {
 
 PageLineSpacing PageLineSpacing::forFont(const QFont& font, QPaintDevice* device) {
     static const QString samples = inkSamples();
-    QTextLayout layout(samples, font, device);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setNumColumns(static_cast<int>(samples.size()));
-    layout.endLayout();
-    const qreal baseline = line.y() + line.ascent();
-    qreal above = line.ascent();
-    qreal below = line.descent();
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        const QRawFont raw = run.rawFont();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-            const QRectF ink = raw.boundingRect(glyphs[i]).translated(positions[i]);
-            if (ink.isEmpty()) continue;
-            above = std::max(above, baseline - ink.top());
-            below = std::max(below, ink.bottom() - baseline);
-        }
-    }
+    const InkReach reach = inkReach(samples, font, device);
     const qreal gap = QFontMetricsF(font, device).height() * kInkGap;
-    return PageLineSpacing{std::ceil(above + below + gap), std::ceil(gap / 2 + above)};
+    return PageLineSpacing{std::ceil(reach.above + reach.below + gap), std::ceil(gap / 2 + reach.above)};
 }
 
 QString pageNumberText(int page, bool odiaDigits) {
