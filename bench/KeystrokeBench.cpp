@@ -22,7 +22,7 @@ enum class Paint { Changed, Everything, Nothing };
 void keystrokes(benchmark::State& state, Paint paint) {
     BenchHost host;
     frmNotePad window(host);
-    window.Tag = QStringLiteral("1");
+    window.document().setSlot(1);
     window.resize(900, 700);
     window.show();
     window.Text1->setText(documentText(static_cast<std::size_t>(state.range(0)), 3));

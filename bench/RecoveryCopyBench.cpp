@@ -20,7 +20,7 @@ using namespace tamberlo::bench;
 
 struct Document {
     explicit Document(std::size_t bytes) : window(host) {
-        window.Tag = QStringLiteral("1");
+        window.document().setSlot(1);
         window.Text1->setText(documentText(bytes, 5));
     }
     BenchHost host;

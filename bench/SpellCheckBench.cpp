@@ -17,7 +17,7 @@ using namespace tamberlo::bench;
 
 struct CheckedWindow {
     explicit CheckedWindow(std::size_t bytes) : window(host) {
-        window.Tag = QStringLiteral("1");
+        window.document().setSlot(1);
         window.resize(900, 700);
         window.show();
         source.finishLoading();

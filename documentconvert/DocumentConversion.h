@@ -14,7 +14,7 @@
 #include "StretchConversion.h"
 #include "ZipPackage.h"
 
-// The editor's Odia font (frmNotePad::kDefaultOdiaFont), the default for converted text.
+// The editor's Odia font (Document::kDefaultOdiaFont), the default for converted text.
 inline constexpr const char* kDefaultUnicodeFont = "Lohit Odia";
 
 inline constexpr int kProgressTotal = 1000;

@@ -30,8 +30,17 @@ bool DocumentRegistry::HasOpenDocuments() const {
 
 frmNotePad* DocumentRegistry::window(int slot) {
     if (slot < 1 || slot > upperBound()) return nullptr;
-    if (!DocumentWindows[slot] && factory_) DocumentWindows[slot] = factory_(slot);
+    if (!DocumentWindows[slot] && factory_) {
+        DocumentWindows[slot] = factory_(slot);
+        // Before anything changes its text: the change handling finds the slot's state by it.
+        if (DocumentWindows[slot]) DocumentWindows[slot]->document().setSlot(slot);
+    }
     return DocumentWindows[slot];
+}
+
+frmNotePad* DocumentRegistry::windowForNewDocument() {
+    const int slot = AllocateDocumentSlot();
+    return slot < 0 ? nullptr : window(slot);
 }
 
 frmNotePad* DocumentRegistry::existingWindow(int slot) const {

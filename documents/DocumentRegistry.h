@@ -32,8 +32,12 @@ public:
 
     int upperBound() const { return static_cast<int>(DocumentStates.size()) - 1; }
 
-    // The slot's window, made first if it does not exist.
+    // The slot's window, made first if it does not exist; a window made here holds its slot
+    // number from the start.
     frmNotePad* window(int slot);
+    // The window of a new document: the slot AllocateDocumentSlot gives, with its window. nullptr
+    // when every slot is in use or no window could be made.
+    frmNotePad* windowForNewDocument();
     // The slot's window if it exists, without making it.
     frmNotePad* existingWindow(int slot) const;
 

@@ -49,7 +49,7 @@ std::vector<OutputWord> SpellMarks::wordsOfLine(int line) const {
     if (!out.isValid() || !in.isValid() || window_->Importing()) return {};
     const QString roman = TextPane::lineText(in);
     const QString shown = out.text();
-    const bool unicode = window_->unicodeOutput();
+    const bool unicode = window_->document().unicodeOutput();
     const QString odia = unicode ? shown.mid(1) : toQString(window_->Converter().romanToUnicode(toU16View(roman)));
     return outputWords(roman, odia, shown, unicode);
 }

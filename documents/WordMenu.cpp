@@ -89,7 +89,7 @@ void WordMenu::addWordItems(QMenu* menu, const Word& word) {
     std::vector<QAction*> items;
     const tamberlo::suggest::Suggester* suggester = source_.suggester();
     if (suggester && !word.roman.isEmpty() && !window_->Text1->isReadOnly()) {
-        QFont odiaFont(window_->odiaFont());
+        QFont odiaFont(window_->document().odiaFont());
         odiaFont.setPointSize(14);
         for (const tamberlo::suggest::Suggestion& s : suggester->suggest(word.roman.toStdU16String(), kEntries)) {
             // The Odia word, and its Roman spelling where a menu shows shortcuts.

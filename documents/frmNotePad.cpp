@@ -13,7 +13,6 @@
 #include "EngineText.h"
 #include "LiveOutput.h"
 #include "OdiaOutputPane.h"
-#include "clsOriya.h"
 
 namespace {
 
@@ -44,7 +43,6 @@ QScrollBar* makeSizeBar(QWidget* parent) {
 
 frmNotePad::frmNotePad(DocumentHost& host, QWidget* parent) : QWidget(parent), host_(host) {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setCaption(QStringLiteral("Untitled"));
     QFont windowFont(QStringLiteral("MS Sans Serif"));
     windowFont.setPointSizeF(8.25);
     windowFont.setBold(true);
@@ -53,6 +51,8 @@ frmNotePad::frmNotePad(DocumentHost& host, QWidget* parent) : QWidget(parent), h
     Text1 = new TextPane(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(0, 0, 321, 473);
+    document_ = new Document(Text1->document(), this);
+    showTitle();
 
     txtOutput = new OdiaOutputPane(this);
     txtOutput->setObjectName(QStringLiteral("txtOutput"));
@@ -96,12 +96,22 @@ frmNotePad::frmNotePad(DocumentHost& host, QWidget* parent) : QWidget(parent), h
 
     // The load steps.
     loadFonts();
-    converter_ = std::make_unique<tamberlo::clsOriya>();
-    converter_->init();
-    live_ = new LiveOutput(Text1, txtOutput, lineConverter(*converter_, false), this);
+    live_ = new LiveOutput(Text1, txtOutput, lineConverter(document_->converter(), false), this);
     txtOutput->setToolTip(legacyOutputTooltip());
     connect(Text1->document(), &QTextDocument::contentsChange, this, &frmNotePad::onInputChange);
-    connect(Text1->document(), &QTextDocument::modificationChanged, this, &frmNotePad::setModifiedMark);
+    connect(document_, &Document::modifiedMarked, this, &frmNotePad::showModified);
+    connect(document_, &Document::captionChanged, this, &frmNotePad::showTitle);
+    connect(document_, &Document::textReplacing, this, [this] { setImporting(true); });
+    connect(document_, &Document::textReplaced, this, [this] {
+        setImporting(false);
+        Text1->moveCursor(QTextCursor::Start);
+        Text1->horizontalScrollBar()->setValue(0);
+        Text1->verticalScrollBar()->setValue(0);
+        RefreshTheOdiaTextBox();
+    });
+    connect(document_, &Document::unicodeOutputChanged, this, &frmNotePad::showUnicodeOutput);
+    connect(document_, &Document::odiaFontChanged, this, &frmNotePad::showOdiaFont);
+    connect(document_, &Document::odiaDigitsChanged, this, &frmNotePad::showOdiaDigits);
     // Sizes round half to even, as the bars take whole points.
     VScroll1->setValue(static_cast<int>(std::nearbyint(Text1->fontSize())));
     VScroll2->setValue(static_cast<int>(std::nearbyint(txtOutput->fontSize())));
@@ -179,30 +189,23 @@ void frmNotePad::setWordWrap(bool on) {
     FollowCaret();
 }
 
-void frmNotePad::setUnicodeOutput(bool on) {
-    if (on == unicode_) return;
-    unicode_ = on;
-    txtOutput->setFontName(on ? odiaFont_ : frmNotePad::kLegacyFont);
+void frmNotePad::showUnicodeOutput(bool on) {
+    txtOutput->setFontName(on ? document_->odiaFont() : frmNotePad::kLegacyFont);
     txtOutput->setToolTip(on ? QString() : legacyOutputTooltip());
     if (importing_) {
-        live_->setConverterOnly(lineConverter(*converter_, on));
+        live_->setConverterOnly(lineConverter(document_->converter(), on));
     } else {
-        live_->setConverter(lineConverter(*converter_, on));
+        live_->setConverter(lineConverter(document_->converter(), on));
     }
 }
 
-void frmNotePad::setOdiaFont(const QString& family) {
-    odiaFont_ = family;
-    if (unicode_) txtOutput->setFontName(family);
+void frmNotePad::showOdiaFont(const QString& family) {
+    if (document_->unicodeOutput()) txtOutput->setFontName(family);
 }
 
-bool frmNotePad::odiaDigits() const { return converter_->odiaDigits(); }
-
-void frmNotePad::setOdiaDigits(bool on) {
-    if (on == converter_->odiaDigits()) return;
-    converter_->setOdiaDigits(on);
+void frmNotePad::showOdiaDigits() {
     // Only the Unicode rendering writes digits differently.
-    if (!unicode_) return;
+    if (!document_->unicodeOutput()) return;
     if (importing_) {
         live_->markStale();
     } else {
@@ -229,24 +232,12 @@ void frmNotePad::loadFonts() {
     }
 }
 
-int frmNotePad::slot() const { return Tag.toInt(); }
-
-void frmNotePad::setModifiedMark(bool modified) {
-    emit modifiedMarked(modified);
-    showModified(modified);
-}
-
-void frmNotePad::setCaption(const QString& caption) {
-    caption_ = caption;
-    showTitle();
-}
-
 void frmNotePad::showTitle() {
     // Qt reads "[*]" in a title as the place of its own modified mark; doubled, it shows as itself.
     setWindowTitle(shownCaption().replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
-QString frmNotePad::shownCaption() const { return shownModified_ ? caption_ + QLatin1Char('*') : caption_; }
+QString frmNotePad::shownCaption() const { return shownModified_ ? caption() + QLatin1Char('*') : caption(); }
 
 void frmNotePad::showModified(bool modified) {
     if (modified == shownModified_) return;
@@ -254,22 +245,9 @@ void frmNotePad::showModified(bool modified) {
     showTitle();
 }
 
-void frmNotePad::markModified() {
-    Text1->document()->setModified(true);
-    setModifiedMark(true);
-}
-
-void frmNotePad::MarkUnmodified() {
-    Text1->document()->setModified(false);
-    setModifiedMark(false);
-}
-
 void frmNotePad::FollowCaret() { live_->followCaret(); }
 
 void frmNotePad::onInputChange(int position, int removed, int added) {
-    // The document's own flag turns on only when the text changes, after this notification;
-    // here it catches up with a flag that was cleared without the document knowing.
-    if (Text1->document()->isModified()) setModifiedMark(true);
     if (importing_) {
         live_->markStale();
         return;
@@ -279,7 +257,7 @@ void frmNotePad::onInputChange(int position, int removed, int added) {
 
 void frmNotePad::RefreshTheOdiaTextBox() {
     importing_ = false;
-    markModified();
+    document_->markModified();
     live_->rebuild();
 }
 
@@ -319,6 +297,16 @@ bool frmNotePad::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QMdiSubWindow* frmNotePad::subWindow() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
+
+void frmNotePad::showActive() {
+    QMdiSubWindow* sub = subWindow();
+    if (!sub) {
+        show();
+        return;
+    }
+    sub->show();
+    if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+}
 
 bool frmNotePad::requestClose() {
     if (QMdiSubWindow* sub = subWindow()) return sub->close();

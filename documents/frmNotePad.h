@@ -1,6 +1,6 @@
-// frmNotePad: a document window. The user types Roman phonetic Odia into the input pane Text1;
-// the output pane txtOutput always shows the whole input converted. The window has its own
-// menus, which the main window shows while this window is active.
+// frmNotePad: a document window, the view of one Document. The user types Roman phonetic Odia
+// into the input pane Text1; the output pane txtOutput always shows the whole input converted.
+// The window has its own menus, which the main window shows while this window is active.
 #pragma once
 
 #include <QAction>
@@ -8,17 +8,13 @@
 #include <QScrollBar>
 #include <QString>
 #include <QWidget>
-#include <memory>
 #include <vector>
 
-#include "FileStamp.h"
+#include "Document.h"
 #include "TextPane.h"
 
 class LiveOutput;
 class QMdiSubWindow;
-namespace tamberlo {
-class clsOriya;
-}
 
 // What a document window needs from the frame that hosts it.
 class DocumentHost {
@@ -36,30 +32,17 @@ public:
     ~frmNotePad() override;
     QSize sizeHint() const override { return {745, 483}; }
 
-    // The slot number as decimal text; how the window finds its state in the registry.
-    QString Tag;
-    int slot() const;
+    // The document the window shows.
+    Document& document() const { return *document_; }
 
-    // The caption names the document; the title shows it with "*" while the text is modified.
-    QString caption() const { return caption_; }
-    void setCaption(const QString& caption);
+    // The slot number as decimal text; how the window finds its state in the registry.
+    QString Tag() const { return QString::number(slot()); }
+    int slot() const { return document_->slot(); }
+
+    // The document's caption; the title shows it with "*" while the text is modified.
+    QString caption() const { return document_->caption(); }
     // The caption as the title bar and the Window menu show it.
     QString shownCaption() const;
-
-    // The file the document was loaded from or last written to: its real path (the caption shows
-    // it in upper case, which names another file where file names tell case apart), and how the
-    // file keeps its text, so that a save writes it back the same way. Empty while never written.
-    QString FilePath;
-    // A new document is saved with the system's own line break.
-#ifdef Q_OS_WIN
-    static inline const QString kNewDocumentLineBreak = QStringLiteral("\r\n");
-#else
-    static inline const QString kNewDocumentLineBreak = QStringLiteral("\n");
-#endif
-    QString FileLineBreak = kNewDocumentLineBreak;
-    bool FileIsUtf8 = false;
-    // The file as the window last read or wrote it; Save asks before overwriting a later change.
-    FileStamp FileOnDisk;
 
     bool Importing() const { return importing_; }
     void setImporting(bool bNewValue) { importing_ = bNewValue; }
@@ -68,31 +51,14 @@ public:
     // Scrolls the output to the line of the input's caret (see LiveOutput).
     void FollowCaret();
 
-    // The text as it stands is the one last opened or saved: the document is not modified,
-    // and undo or redo back to exactly this text makes it unmodified again.
-    void MarkUnmodified();
-    // The text differs from any file's, as a restored recovery copy does.
-    void MarkModified() { markModified(); }
-
     int LineCount() const;
     int LineForCharacterIndex(const int& lIndex) const;
     int FirstVisibleLine() const;
 
-    tamberlo::clsOriya& Converter() { return *converter_; }
+    tamberlo::clsOriya& Converter() { return document_->converter(); }
 
     // The font whose code positions the legacy glyph codes are.
     static inline const QString kLegacyFont = QStringLiteral("OR-TTSarala");
-
-    // The output pane shows Unicode Odia instead of the legacy font's glyph codes.
-    bool unicodeOutput() const { return unicode_; }
-    void setUnicodeOutput(bool on);
-    // The font of the Unicode view.
-    static inline const QString kDefaultOdiaFont = QStringLiteral("Lohit Odia");
-    QString odiaFont() const { return odiaFont_; }
-    void setOdiaFont(const QString& family);
-    // The Unicode view writes Odia digits for 0 to 9.
-    bool odiaDigits() const;
-    void setOdiaDigits(bool on);
 
     // The pane that has, or last had, the focus in this window; nullptr when that is not a pane.
     TextPane* focusedPane() const;
@@ -113,6 +79,8 @@ public:
     bool wordWrap() const { return Text1->wordWrap(); }
     void setWordWrap(bool on);
 
+    // Shows the window in front, as the active one.
+    void showActive();
     // Asks this window to close, through the closing protocol.
     bool requestClose();
     // Closes without asking again (the frame already asked).
@@ -184,9 +152,6 @@ public:
     QAction* mnuHelpAbout = nullptr;
 
 signals:
-    // The document was marked modified or unmodified (also again with the same state: whoever keeps
-    // the state follows the document, not the other way round).
-    void modifiedMarked(bool modified);
     // The user zoomed the panes (keys, menu or Ctrl+wheel) to these sizes.
     void paneSizesZoomed(int inputSize, int outputSize);
 
@@ -205,24 +170,21 @@ private:
     void buildHelpMenu();
     void loadFonts();
     void onInputChange(int position, int removed, int added);
-    // The document is modified while its text differs from the one last opened or saved (an
-    // input method's pre-edit changes nothing); RefreshTheOdiaTextBox marks it modified.
-    void markModified();
-    void setModifiedMark(bool modified);
+    // The view follows its document's rendering options.
+    void showUnicodeOutput(bool on);
+    void showOdiaFont(const QString& family);
+    void showOdiaDigits();
     void showModified(bool modified);
     void showTitle();
     void refreshWindowList();
     void applyResizeRules();
 
     DocumentHost& host_;
-    QString caption_;
+    Document* document_ = nullptr;
     bool shownModified_ = false;
     int wheelZoom_ = 0;  // wheel turns not yet a whole step
-    std::unique_ptr<tamberlo::clsOriya> converter_;
     LiveOutput* live_ = nullptr;
     bool importing_ = false;
-    bool unicode_ = false;
-    QString odiaFont_ = kDefaultOdiaFont;
     bool closeConfirmed_ = false;
     TextPane* lastPane_ = nullptr;
     std::vector<QAction*> windowListActions_;

@@ -8,7 +8,7 @@
 #include "OdiaLines.h"
 #include "OdiaPageLayout.h"
 #include "UiServices.h"
-#include "frmNotePad.h"
+#include "Document.h"
 
 namespace {
 
@@ -17,17 +17,17 @@ void tell(UiServices& ui, QWidget* owner, const QString& text) {
 }
 
 // The document's name without folder and extension: what an export of it is first called.
-QString documentName(const frmNotePad& window) {
-    if (window.FilePath.isEmpty()) return QStringLiteral("Untitled");
-    return QFileInfo(window.FilePath).completeBaseName();
+QString documentName(const Document& document) {
+    if (document.file().path.isEmpty()) return QStringLiteral("Untitled");
+    return QFileInfo(document.file().path).completeBaseName();
 }
 
 }  // namespace
 
-bool ExportOdia(frmNotePad& window, UiServices& ui, QWidget* dialogOwner,
+bool ExportOdia(Document& document, UiServices& ui, QWidget* dialogOwner,
                 const std::function<bool(const QString&)>& isOpenDocument) {
     const std::optional<UiServices::ExportTarget> target =
-        ui.exportFileName(dialogOwner, documentName(window) + QStringLiteral("-odia"));
+        ui.exportFileName(dialogOwner, documentName(document) + QStringLiteral("-odia"));
     if (!target) return false;
     if (isOpenDocument(target->path)) {
         tell(ui, dialogOwner,
@@ -42,8 +42,8 @@ bool ExportOdia(frmNotePad& window, UiServices& ui, QWidget* dialogOwner,
     {
         BusyPointer busy(ui);
         const QStringList lines =
-            format->lines == ExportLines::LegacyCodes ? legacyLines(window) : unicodeLines(window);
-        file = exportBytes(*format, lines, ExportStyle{documentName(window), window.odiaFont(), window.odiaDigits()});
+            format->lines == ExportLines::LegacyCodes ? legacyLines(document) : unicodeLines(document);
+        file = exportBytes(*format, lines, ExportStyle{documentName(document), document.odiaFont(), document.odiaDigits()});
     }
     if (!file.error.isEmpty()) {
         tell(ui, dialogOwner, file.error);
@@ -62,13 +62,13 @@ bool ExportOdia(frmNotePad& window, UiServices& ui, QWidget* dialogOwner,
     return true;
 }
 
-bool PrintOdia(frmNotePad& window, UiServices& ui, QWidget* dialogOwner) {
-    const QStringList lines = unicodeLines(window);
-    const QFont font = odiaPageFont(window.odiaFont());
+bool PrintOdia(Document& document, UiServices& ui, QWidget* dialogOwner) {
+    const QStringList lines = unicodeLines(document);
+    const QFont font = odiaPageFont(document.odiaFont());
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(documentName(window));
+    printer.setDocName(documentName(document));
     printer.setPageLayout(odiaPageLayout());
-    const bool odiaDigits = window.odiaDigits();
+    const bool odiaDigits = document.odiaDigits();
     return ui.printWithPreview(dialogOwner, printer, [&lines, &font, odiaDigits](QPrinter& target) {
         // A print to a PDF file keeps its text searchable, as the export does.
         paintOdiaPages(target, lines,

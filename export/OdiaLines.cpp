@@ -1,23 +1,19 @@
 #include "OdiaLines.h"
 
+#include "Document.h"
 #include "EngineText.h"
-#include "frmNotePad.h"
 
 namespace {
 
-QStringList convertLines(frmNotePad& window, bool unicode) {
-    const LiveOutput::LineConverter convert = lineConverter(window.Converter(), unicode);
-    QStringList lines = inputLines(window);
+QStringList convertLines(const Document& document, bool unicode) {
+    const LiveOutput::LineConverter convert = lineConverter(document.converter(), unicode);
+    QStringList lines = document.lines();
     for (QString& line : lines) line = convert(line);
     return lines;
 }
 
 }  // namespace
 
-QStringList inputLines(const frmNotePad& window) {
-    return window.Text1->text().split(QStringLiteral("\r\n"));
-}
+QStringList unicodeLines(const Document& document) { return convertLines(document, true); }
 
-QStringList unicodeLines(frmNotePad& window) { return convertLines(window, true); }
-
-QStringList legacyLines(frmNotePad& window) { return convertLines(window, false); }
+QStringList legacyLines(const Document& document) { return convertLines(document, false); }

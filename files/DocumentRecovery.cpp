@@ -2,8 +2,6 @@
 
 #include <QFileInfo>
 #include <QMainWindow>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QStatusBar>
 #include <QTextDocument>
@@ -14,14 +12,14 @@
 
 namespace {
 
-RecoveryCopy copyOf(const frmNotePad& window) {
+RecoveryCopy copyOf(const Document& document) {
     RecoveryCopy copy;
-    copy.caption = window.caption();
-    copy.filePath = window.FilePath;
-    copy.lineBreak = window.FileLineBreak;
-    copy.utf8 = window.FileIsUtf8;
-    copy.fileOnDisk = window.FileOnDisk;
-    copy.text = window.Text1->text();
+    copy.caption = document.caption();
+    copy.filePath = document.file().path;
+    copy.lineBreak = document.file().lineBreak;
+    copy.utf8 = document.file().utf8;
+    copy.fileOnDisk = document.file().onDisk;
+    copy.text = document.text();
     return copy;
 }
 
@@ -60,34 +58,35 @@ void DocumentRecovery::waitForWrites() { writer_.waitForDone(); }
 
 void DocumentRecovery::onWriter(std::function<void()> work) { writer_.start(std::move(work)); }
 
-bool DocumentRecovery::isCurrent(const frmNotePad& window) const {
-    const int slot = window.slot();
-    // A closed window, or one whose slot a newer window took, has no copy to keep.
-    return slot >= 1 && slot <= registry_.upperBound() && !registry_.DocumentStates[slot].IsClosed &&
-           registry_.existingWindow(slot) == &window;
+bool DocumentRecovery::isCurrent(const Document& document) const {
+    const int slot = document.slot();
+    // A closed document, or one whose slot a newer document took, has no copy to keep.
+    if (slot < 1 || slot > registry_.upperBound() || registry_.DocumentStates[slot].IsClosed) return false;
+    const frmNotePad* window = registry_.existingWindow(slot);
+    return window && &window->document() == &document;
 }
 
-void DocumentRecovery::watch(frmNotePad* window) {
-    auto* timer = new QTimer(window);
+void DocumentRecovery::watch(Document& document) {
+    auto* timer = new QTimer(&document);
     timer->setSingleShot(true);
     timer->setInterval(kDelayMs);
-    QPointer<frmNotePad> watched(window);
+    QPointer<Document> watched(&document);
     connect(timer, &QTimer::timeout, this, [this, watched] {
         if (watched) copyNow(*watched);
     });
     // The first change not yet in a copy starts the wait and later ones do not restart it, so
     // steady typing gets a copy every kDelayMs instead of none until it pauses.
-    connect(window->Text1->document(), &QTextDocument::contentsChanged, timer, [timer] {
+    connect(document.input(), &QTextDocument::contentsChanged, timer, [timer] {
         if (!timer->isActive()) timer->start();
     });
 }
 
-void DocumentRecovery::copyNow(frmNotePad& window) {
-    if (!isCurrent(window)) return;
-    const int slot = window.slot();
+void DocumentRecovery::copyNow(Document& document) {
+    if (!isCurrent(document)) return;
+    const int slot = document.slot();
     if (registry_.DocumentStates[slot].IsModified) {
         // The text is taken here; encoding and writing it happen on the writer thread.
-        onWriter([this, slot, copy = copyOf(window)] {
+        onWriter([this, slot, copy = copyOf(document)] {
             QString error;
             if (store_.write(slot, copy, &error)) {
                 QMetaObject::invokeMethod(this, &DocumentRecovery::copyWritten, Qt::QueuedConnection);
@@ -105,7 +104,7 @@ void DocumentRecovery::copyNow(frmNotePad& window) {
 void DocumentRecovery::copyAllModified() {
     for (int slot = 1; slot <= registry_.upperBound(); ++slot) {
         if (registry_.DocumentStates[slot].IsClosed || !registry_.DocumentStates[slot].IsModified) continue;
-        if (frmNotePad* window = registry_.existingWindow(slot)) copyNow(*window);
+        if (frmNotePad* window = registry_.existingWindow(slot)) copyNow(window->document());
     }
 }
 
@@ -127,9 +126,10 @@ void DocumentRecovery::copyWritten() {
     }
 }
 
-void DocumentRecovery::forget(frmNotePad& window) {
-    const int slot = window.slot();
-    if (slot >= 1 && registry_.existingWindow(slot) == &window) onWriter([this, slot] { store_.remove(slot); });
+void DocumentRecovery::forget(Document& document) {
+    const int slot = document.slot();
+    const frmNotePad* window = registry_.existingWindow(slot);
+    if (slot >= 1 && window && &window->document() == &document) onWriter([this, slot] { store_.remove(slot); });
 }
 
 void DocumentRecovery::OfferRestore() {
@@ -164,7 +164,7 @@ void DocumentRecovery::OfferRestore() {
         for (const LeftCopy& copy : left) {
             if (copy.state != LeftCopy::State::Loaded) continue;
             if (frmNotePad* window = restore(copy.copy)) {
-                copyNow(*window);
+                copyNow(window->document());
                 restoredSlots.push_back(window->slot());
             }
         }
@@ -188,24 +188,10 @@ void DocumentRecovery::OfferRestore() {
 }
 
 frmNotePad* DocumentRecovery::restore(const RecoveryCopy& copy) {
-    const int slot = registry_.AllocateDocumentSlot();
-    if (slot < 0) return nullptr;
-    frmNotePad* window = registry_.window(slot);
+    frmNotePad* window = registry_.windowForNewDocument();
     if (!window) return nullptr;
-    window->Tag = QString::number(slot);
-    window->setCaption(copy.caption);
-    window->FilePath = copy.filePath;
-    window->FileLineBreak = copy.lineBreak;
-    window->FileIsUtf8 = copy.utf8;
-    window->FileOnDisk = copy.fileOnDisk;
-    window->setImporting(true);
-    window->Text1->setText(copy.text);
-    window->setImporting(false);
-    window->RefreshTheOdiaTextBox();
-    window->MarkModified();
-    if (QMdiSubWindow* sub = window->subWindow()) {
-        sub->show();
-        if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
-    }
+    window->document().restore(copy.text, FileBinding{copy.filePath, copy.lineBreak, copy.utf8, copy.fileOnDisk},
+                               copy.caption);
+    window->showActive();
     return window;
 }

@@ -1,4 +1,4 @@
-// Keeps a recovery copy of every modified document window: taken at most 2 seconds after the
+// Keeps a recovery copy of every modified document: taken at most 2 seconds after the
 // first change not yet in a copy, and so at least every 2 seconds while typing goes on, and
 // written by a thread of its own, so typing never waits for the disk; removed when the document
 // is saved, is no longer modified, or is closed without saving. A copy that cannot be written is
@@ -16,6 +16,7 @@
 class DocumentRegistry;
 class UiServices;
 class QWidget;
+class Document;
 class frmNotePad;
 
 class DocumentRecovery : public QObject {
@@ -31,12 +32,12 @@ public:
     // Waits for the copies still being written.
     ~DocumentRecovery() override;
 
-    // Starts watching a new document window's text.
-    void watch(frmNotePad* window);
-    // The window's copy as the window is now: written while it is modified, removed otherwise.
-    void copyNow(frmNotePad& window);
-    // The window closes: its copy goes.
-    void forget(frmNotePad& window);
+    // Starts watching a new document's text.
+    void watch(Document& document);
+    // The document's copy as the document is now: written while it is modified, removed otherwise.
+    void copyNow(Document& document);
+    // The document closes: its copy goes.
+    void forget(Document& document);
 
     // The start-up question: when copies were left behind, asks what to do with them. Restore
     // opens each as a modified document with its caption and file; Delete, confirmed, deletes
@@ -52,7 +53,7 @@ private:
     // Runs disk work on the writer thread, in the order asked.
     void onWriter(std::function<void()> work);
     frmNotePad* restore(const RecoveryCopy& copy);
-    bool isCurrent(const frmNotePad& window) const;
+    bool isCurrent(const Document& document) const;
     // Told on the window's thread after each write of a copy.
     void copyFailed(const QString& reason);
     void copyWritten();

@@ -1,8 +1,6 @@
 #include "FileCommands.h"
 
 #include <QFileInfo>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 
 #include "AtomicFileWrite.h"
 #include "DocumentRegistry.h"
@@ -15,21 +13,11 @@ namespace {
 
 const QString kUntitled = QStringLiteral("Untitled");
 
-TextFileFormat formatOf(const frmNotePad& window) {
+TextFileFormat formatOf(const Document& document) {
     TextFileFormat format;
-    format.lineBreak = window.FileLineBreak;
-    format.utf8 = window.FileIsUtf8;
+    format.lineBreak = document.file().lineBreak;
+    format.utf8 = document.file().utf8;
     return format;
-}
-
-void showDocument(frmNotePad& window) {
-    QMdiSubWindow* sub = window.subWindow();
-    if (!sub) {
-        window.show();
-        return;
-    }
-    sub->show();
-    if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
 }
 
 }  // namespace
@@ -41,8 +29,8 @@ FileCommands::FileCommands(DocumentRegistry& registry, UiServices& ui,
 
 bool FileCommands::IsUntitled(const QString& caption) { return caption.startsWith(kUntitled); }
 
-QString FileCommands::boundPath(const frmNotePad& window) {
-    return window.FilePath.isEmpty() ? window.caption() : window.FilePath;
+QString FileCommands::boundPath(const Document& document) {
+    return document.file().path.isEmpty() ? document.caption() : document.file().path;
 }
 
 void FileCommands::tell(const QString& text, bool warning) {
@@ -70,14 +58,14 @@ frmNotePad* FileCommands::windowOfFile(const QString& path) {
     for (int slot = 1; slot <= registry_.upperBound(); ++slot) {
         if (registry_.DocumentStates[slot].IsClosed) continue;
         frmNotePad* window = registry_.existingWindow(slot);
-        if (window && window->FileOnDisk.realPath == real) return window;
+        if (window && window->document().file().onDisk.realPath == real) return window;
     }
     return nullptr;
 }
 
 frmNotePad* FileCommands::LoadDocumentFromFile(const QString& path, qint64 limit) {
     if (frmNotePad* open = windowOfFile(path)) {
-        showDocument(*open);
+        open->showActive();
         return open;
     }
     // Anything but a regular file (a pipe, a device, a folder) is refused before a byte is read.
@@ -99,23 +87,13 @@ frmNotePad* FileCommands::LoadDocumentFromFile(const QString& path, qint64 limit
         tell(QStringLiteral("Can't open file: ") + path);
         return nullptr;
     }
-    const int slot = registry_.AllocateDocumentSlot();
-    if (slot < 0) return nullptr;
-    frmNotePad* window = registry_.window(slot);
+    frmNotePad* window = registry_.windowForNewDocument();
     if (!window) return nullptr;
-    window->Tag = QString::number(slot);
-    window->setCaption(path.toUpper());
     const TextFileContents contents = decodeTextFile(read.bytes);
-    window->FilePath = path;
-    window->FileLineBreak = contents.format.lineBreak;
-    window->FileIsUtf8 = contents.format.utf8;
-    window->FileOnDisk = read.stamp;
-    window->setImporting(true);
-    window->Text1->setText(contents.text);
-    window->setImporting(false);
-    window->RefreshTheOdiaTextBox();
-    window->MarkUnmodified();
-    showDocument(*window);
+    window->document().load(contents.text,
+                            FileBinding{path, contents.format.lineBreak, contents.format.utf8, read.stamp},
+                            path.toUpper());
+    window->showActive();
     return window;
 }
 
@@ -123,13 +101,13 @@ QString FileCommands::AskSaveFileName(const QString& preset) {
     return ui_.saveFileName(dialogOwner_, preset).value_or(QString());
 }
 
-bool FileCommands::mayOverwrite(const frmNotePad& window, const QString& path) {
-    const FileStamp& known = window.FileOnDisk;
+bool FileCommands::mayOverwrite(const Document& document, const QString& path) {
+    const FileStamp& known = document.file().onDisk;
     if (!known.known()) return true;
-    // The window's own name, and whatever name leads to its file: Save As to any other file was
+    // The document's own name, and whatever name leads to its file: Save As to any other file was
     // asked about by the save dialog.
     const QString target = writeTarget(path);
-    if (path != window.FilePath && target != known.realPath) return true;
+    if (path != document.file().path && target != known.realPath) return true;
     const FileStamp now = currentStamp(path);
     QString question;
     if (target != known.realPath) {
@@ -149,11 +127,11 @@ bool FileCommands::mayOverwrite(const frmNotePad& window, const QString& path) {
                           UiServices::Icon::Warning) == UiServices::Button::Yes;
 }
 
-bool FileCommands::mayChangeEncoding(const frmNotePad& window, const QString& path, TextFileFormat& format) {
+bool FileCommands::mayChangeEncoding(const Document& document, const QString& path, TextFileFormat& format) {
     // A document that never had a file has no encoding to keep.
-    if (window.FilePath.isEmpty()) return true;
+    if (document.file().path.isEmpty()) return true;
     QString question;
-    switch (encodingQuestion(window.Text1->text(), format)) {
+    switch (encodingQuestion(document.text(), format)) {
     case EncodingQuestion::None:
         return true;
     case EncodingQuestion::StrayBytes:
@@ -175,12 +153,12 @@ bool FileCommands::mayChangeEncoding(const frmNotePad& window, const QString& pa
     return true;
 }
 
-bool FileCommands::WriteDocumentToFile(frmNotePad& window, const QString& path) {
-    if (!mayOverwrite(window, path)) return false;
-    TextFileFormat format = formatOf(window);
-    if (!mayChangeEncoding(window, path, format)) return false;
+bool FileCommands::WriteDocumentToFile(Document& document, const QString& path) {
+    if (!mayOverwrite(document, path)) return false;
+    TextFileFormat format = formatOf(document);
+    if (!mayChangeEncoding(document, path, format)) return false;
     TextFileFormat written;
-    const QByteArray bytes = encodeTextFile(window.Text1->text(), format, &written);
+    const QByteArray bytes = encodeTextFile(document.text(), format, &written);
     QString error;
     FileStamp stamp;
     bool ok;
@@ -193,35 +171,32 @@ bool FileCommands::WriteDocumentToFile(frmNotePad& window, const QString& path) 
         tell(QStringLiteral("Can't save file: ") + path + QStringLiteral("\r\n") + error, true);
         return false;
     }
-    window.setCaption(path.toUpper());
-    window.FilePath = path;
-    window.FileLineBreak = written.lineBreak;
-    window.FileIsUtf8 = written.utf8;
-    window.MarkUnmodified();
-    window.FileOnDisk = stamp;
-    if (onWritten) onWritten(window);
+    document.setCaption(path.toUpper());
+    document.bindFile(FileBinding{path, written.lineBreak, written.utf8, stamp});
+    document.markUnmodified();
+    if (onWritten) onWritten(document);
     return true;
 }
 
-bool FileCommands::Save(frmNotePad& window) {
-    if (IsUntitled(window.caption())) return saveUnderNewName(window, QString());
-    return WriteDocumentToFile(window, boundPath(window));
+bool FileCommands::Save(Document& document) {
+    if (IsUntitled(document.caption())) return saveUnderNewName(document, QString());
+    return WriteDocumentToFile(document, boundPath(document));
 }
 
-bool FileCommands::SaveAs(frmNotePad& window) {
-    const QString caption = window.caption();
-    return saveUnderNewName(window, IsUntitled(caption) ? QStringLiteral("Untitled.txt") : caption);
+bool FileCommands::SaveAs(Document& document) {
+    const QString caption = document.caption();
+    return saveUnderNewName(document, IsUntitled(caption) ? QStringLiteral("Untitled.txt") : caption);
 }
 
-bool FileCommands::SaveBeforeClose(frmNotePad& window) {
-    if (IsUntitled(window.caption())) return saveUnderNewName(window, QStringLiteral("untitled.txt"));
-    return WriteDocumentToFile(window, boundPath(window));
+bool FileCommands::SaveBeforeClose(Document& document) {
+    if (IsUntitled(document.caption())) return saveUnderNewName(document, QStringLiteral("untitled.txt"));
+    return WriteDocumentToFile(document, boundPath(document));
 }
 
-bool FileCommands::saveUnderNewName(frmNotePad& window, const QString& preset) {
+bool FileCommands::saveUnderNewName(Document& document, const QString& preset) {
     const QString path = AskSaveFileName(preset);
     if (path.isEmpty()) return false;
-    const bool written = WriteDocumentToFile(window, path);
+    const bool written = WriteDocumentToFile(document, path);
     // A name chosen in the save dialog is listed as a name chosen in the open dialog is,
     // whether or not the file could be written.
     rememberRecent_(path);

@@ -10,6 +10,7 @@
 class DocumentRegistry;
 class UiServices;
 class QWidget;
+class Document;
 class frmNotePad;
 
 class FileCommands {
@@ -41,34 +42,34 @@ public:
     // The path chosen in the save dialog, or empty text when the user cancelled.
     QString AskSaveFileName(const QString& preset);
 
-    // Writes the window's input text to the path and binds the window to it. When the window's
-    // own file changed on disk since the window read or wrote it, the user is asked first. False,
-    // after telling the user, when nothing was written (the write failed, or the user kept the
-    // file); the window and the old file are then as they were.
-    bool WriteDocumentToFile(frmNotePad& window, const QString& path);
+    // Writes the document's input text to the path and binds the document to it. When the
+    // document's own file changed on disk since it was read or written, the user is asked first.
+    // False, after telling the user, when nothing was written (the write failed, or the user kept
+    // the file); the document and the old file are then as they were.
+    bool WriteDocumentToFile(Document& document, const QString& path);
 
-    // The document window's Save and Save As; true when the text was written.
-    bool Save(frmNotePad& window);
-    bool SaveAs(frmNotePad& window);
+    // Save and Save As; true when the text was written.
+    bool Save(Document& document);
+    bool SaveAs(Document& document);
     // Yes in the save prompt: true only when the text was written.
-    bool SaveBeforeClose(frmNotePad& window);
+    bool SaveBeforeClose(Document& document);
 
     // A caption that starts with "Untitled" marks a document never written to a file.
     static bool IsUntitled(const QString& caption);
 
-    // Told after a window's text was written to its file.
-    std::function<void(frmNotePad&)> onWritten;
+    // Told after a document's text was written to its file.
+    std::function<void(Document&)> onWritten;
 
 private:
     void tell(const QString& text, bool warning = false);
     // Asks for a name (the dialog preset with `preset`), writes there and lists the name among
     // the recent files.
-    bool saveUnderNewName(frmNotePad& window, const QString& preset);
-    bool mayOverwrite(const frmNotePad& window, const QString& path);
+    bool saveUnderNewName(Document& document, const QString& preset);
+    bool mayOverwrite(const Document& document, const QString& path);
     // Asks before the text changes its file's encoding; `format` then says UTF-8.
-    bool mayChangeEncoding(const frmNotePad& window, const QString& path, struct TextFileFormat& format);
+    bool mayChangeEncoding(const Document& document, const QString& path, struct TextFileFormat& format);
     // Where Save writes a bound document: the real path of its file.
-    static QString boundPath(const frmNotePad& window);
+    static QString boundPath(const Document& document);
 
     DocumentRegistry& registry_;
     UiServices& ui_;

@@ -15,7 +15,7 @@ bool frmMDI::queryUnload(frmNotePad& window) {
     case UiServices::Button::Yes:
         // The user asked to keep the text: if it was not written (the save dialog was cancelled,
         // or the write failed), the window stays open rather than losing it.
-        return files_.SaveBeforeClose(window);
+        return files_.SaveBeforeClose(window.document());
     case UiServices::Button::No:
         return true;
     default:
@@ -28,7 +28,7 @@ void frmMDI::unload(frmNotePad& window) {
     DocumentRegistry& registry = state_.registry;
     if (slot < 1 || slot > registry.upperBound()) return;
     // Closed without saving, or saved: either way the text needs no recovery copy now.
-    recovery_.forget(window);
+    recovery_.forget(window.document());
     registry.DocumentStates[slot].IsClosed = true;
     registry.DocumentWindows[slot] = nullptr;
     if (menuOwner_ == &window) showMenusOf(nullptr);

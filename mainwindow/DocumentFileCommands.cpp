@@ -10,8 +10,8 @@ void frmMDI::wireFileCommands(frmNotePad* doc) {
     connect(doc->mnuFileNew, &QAction::triggered, this, &frmMDI::NewDocument);
     connect(doc->mnuFileOpen, &QAction::triggered, this, &frmMDI::PromptAndOpenFile);
     // Save writes the window whose menu was used, whichever window is active.
-    connect(doc->mnuFileSave, &QAction::triggered, this, [this, doc] { files_.Save(*doc); });
-    connect(doc->mnuFileSaveAs, &QAction::triggered, this, [this, doc] { files_.SaveAs(*doc); });
+    connect(doc->mnuFileSave, &QAction::triggered, this, [this, doc] { files_.Save(doc->document()); });
+    connect(doc->mnuFileSaveAs, &QAction::triggered, this, [this, doc] { files_.SaveAs(doc->document()); });
     connect(doc->mnuFileExit, &QAction::triggered, this, &QWidget::close);
     wireRecentItems(doc->mnuRecentFile);
 }

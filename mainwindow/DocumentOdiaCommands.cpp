@@ -14,9 +14,9 @@
 void frmMDI::wireOdiaCommands(frmNotePad* doc) {
     // Like Save, they act on the window whose menu was used.
     connect(doc->mnuFileExport, &QAction::triggered, this, [this, doc] {
-        ExportOdia(*doc, ui_, this, [this](const QString& path) { return files_.windowOfFile(path) != nullptr; });
+        ExportOdia(doc->document(), ui_, this, [this](const QString& path) { return files_.windowOfFile(path) != nullptr; });
     });
-    connect(doc->mnuFilePrint, &QAction::triggered, this, [this, doc] { PrintOdia(*doc, ui_, this); });
+    connect(doc->mnuFilePrint, &QAction::triggered, this, [this, doc] { PrintOdia(doc->document(), ui_, this); });
     connect(doc->mnuFileImport, &QAction::triggered, this, &frmMDI::ImportOdiaText);
     connect(doc->mnuFileConvertDocument, &QAction::triggered, this, &frmMDI::ConvertLegacyDocumentFile);
     // Like Paste, on the active document.
@@ -47,7 +47,7 @@ void frmMDI::ImportOdiaText() {
     doc->Text1->setText(romanFromOdiaFile(doc->Converter(), bytes, words_.legacyCodeJudge(), &placesToCheck));
     ui_.setBusy(false);
     // Never written anywhere: closing it asks to save.
-    doc->MarkModified();
+    doc->document().markModified();
     if (!placesToCheck.isEmpty()) {
         ui_.messageBox(this, importedPlacesMessage(QFileInfo(*path).fileName(), placesToCheck), kAppTitle,
                        UiServices::Buttons::Ok, UiServices::Icon::None);

@@ -50,7 +50,7 @@ void frmMDI::buildStatusBar() {
 
 void frmMDI::updateStatusBar() {
     frmNotePad* doc = state_.registry.HasOpenDocuments() ? activeDocument() : nullptr;
-    const bool unicode = doc ? doc->unicodeOutput() : state_.UnicodeOutput;
+    const bool unicode = doc ? doc->document().unicodeOutput() : state_.UnicodeOutput;
     lblView->setText(unicode ? QStringLiteral("Unicode") : QStringLiteral("Legacy"));
     QString shown;
     if (doc) {
@@ -97,7 +97,7 @@ void frmMDI::ShowAbout() {
     }
     facts.legacyFont = legacyOutputFontName();
     facts.unicodeFont = unicodeOutputFontName();
-    facts.unicodeView = doc ? doc->unicodeOutput() : state_.UnicodeOutput;
+    facts.unicodeView = doc ? doc->document().unicodeOutput() : state_.UnicodeOutput;
     frmAbout about(facts, this);
     about.exec();
 }

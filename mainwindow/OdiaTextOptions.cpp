@@ -21,7 +21,7 @@ QStringList odiaFontFamilies() { return QFontDatabase::families(QFontDatabase::O
 QString frmMDI::storedOdiaFont() {
     const QString stored = settings::read(settings::OdiaFont);
     // A font removed since it was chosen gives way to the default.
-    if (stored.isEmpty() || !odiaFontFamilies().contains(stored)) return frmNotePad::kDefaultOdiaFont;
+    if (stored.isEmpty() || !odiaFontFamilies().contains(stored)) return Document::kDefaultOdiaFont;
     return stored;
 }
 
@@ -36,7 +36,7 @@ void frmMDI::ChooseOdiaFont(QWidget* parent) {
     if (!chosen || !families.contains(*chosen)) return;
     state_.OdiaFont = *chosen;
     settings::write(settings::OdiaFont, state_.OdiaFont);
-    state_.registry.forEachOpen([this](int, frmNotePad* window) { window->setOdiaFont(state_.OdiaFont); });
+    state_.registry.forEachOpen([this](int, frmNotePad* window) { window->document().setOdiaFont(state_.OdiaFont); });
 }
 
 void frmMDI::loadStoredPaneSizes() {

@@ -22,9 +22,9 @@ QString legacyViewRefusal(const frmMDI& frame, bool unicode) {
 // In the order a new window takes them: the digits before the view that shows them.
 const OptionToggle kToggles[] = {
     {&settings::OdiaDigits, &AppState::OdiaDigits, &frmNotePad::mnuOptionsOdiaDigits,
-     [](frmNotePad& window, bool on) { window.setOdiaDigits(on); }},
+     [](frmNotePad& window, bool on) { window.document().setOdiaDigits(on); }},
     {&settings::UnicodeOutput, &AppState::UnicodeOutput, &frmNotePad::mnuOptionsUnicode,
-     [](frmNotePad& window, bool on) { window.setUnicodeOutput(on); }, legacyViewRefusal},
+     [](frmNotePad& window, bool on) { window.document().setUnicodeOutput(on); }, legacyViewRefusal},
     {&settings::WordWrap, &AppState::WordWrap, &frmNotePad::mnuOptionsWordWrap,
      [](frmNotePad& window, bool on) { window.setWordWrap(on); }},
     {&settings::WordSuggestions, &AppState::WordSuggestions, &frmNotePad::mnuOptionsWordSuggestions,

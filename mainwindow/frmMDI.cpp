@@ -44,7 +44,7 @@ frmMDI::frmMDI(UiServices& ui, const std::string& lexiconPath, QWidget* parent)
     setAcceptDrops(true);
     installEventFilter(drops_);
     // A document just written needs no recovery copy any more.
-    files_.onWritten = [this](frmNotePad& doc) { recovery_.copyNow(doc); };
+    files_.onWritten = [this](Document& document) { recovery_.copyNow(document); };
     state_.registry.setWindowFactory([this](int slot) { return createDocumentWindow(slot); });
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         if (sub) {
@@ -105,11 +105,10 @@ void frmMDI::startUp(const QStringList& files) {
         state_.registry.DocumentStates[1].IsClosed = false;
     }
     frmNotePad* first = state_.registry.window(1);
-    first->Tag = QStringLiteral("1");
     first->subWindow()->show();
     first->setImporting(false);
     first->Text1->setText(kPlaceholder);
-    first->MarkUnmodified();
+    first->document().markUnmodified();
     // Selected, so that the first keystroke replaces it.
     first->Text1->selectAll();
     finishStartUp();
@@ -125,7 +124,7 @@ void frmMDI::finishStartUp() {
 frmNotePad* frmMDI::createDocumentWindow(int /*slot*/) {
     auto* doc = new frmNotePad(*this);
     // The registry keeps each slot's modified state as its document marks it.
-    connect(doc, &frmNotePad::modifiedMarked, this, [this, doc](bool modified) {
+    connect(&doc->document(), &Document::modifiedMarked, this, [this, doc](bool modified) {
         const int s = doc->slot();
         if (s >= 1 && s <= state_.registry.upperBound()) state_.registry.DocumentStates[s].IsModified = modified;
     });
@@ -137,7 +136,7 @@ frmNotePad* frmMDI::createDocumentWindow(int /*slot*/) {
         pane->viewport()->installEventFilter(drops_);
     }
     wireFileCommands(doc);
-    recovery_.watch(doc);
+    recovery_.watch(doc->document());
     wireEditCommands(doc);
     wireSearchCommands(doc);
     wireOdiaCommands(doc);
@@ -146,7 +145,7 @@ frmNotePad* frmMDI::createDocumentWindow(int /*slot*/) {
     new WordMenu(doc, *suggestions, *marks, words_, doc);
     connect(doc->mnuOptionsMyWords, &QAction::triggered, this, [this, doc] { EditUserWords(doc); });
     connect(doc->mnuOptions, &QMenu::aboutToShow, this, [this, doc] { syncToolbarMark(doc->mnuOptionsToolbar); });
-    if (!state_.OdiaFont.isEmpty()) doc->setOdiaFont(state_.OdiaFont);
+    if (!state_.OdiaFont.isEmpty()) doc->document().setOdiaFont(state_.OdiaFont);
     wireOptionToggles(doc);
     connect(doc->mnuOptionsOdiaFont, &QAction::triggered, this, [this, doc] { ChooseOdiaFont(doc); });
     if (state_.InputFontSize > 0 && state_.OutputFontSize > 0) {
@@ -168,16 +167,13 @@ frmNotePad* frmMDI::activeDocument() const {
 }
 
 void frmMDI::NewDocument() {
-    const int slot = state_.registry.AllocateDocumentSlot();
-    if (slot < 0) return;
-    frmNotePad* doc = state_.registry.window(slot);
-    doc->Tag = QString::number(slot);
-    doc->setCaption(QStringLiteral("Untitled:%1").arg(slot));
+    frmNotePad* doc = state_.registry.windowForNewDocument();
+    if (!doc) return;
+    doc->document().setCaption(QStringLiteral("Untitled:%1").arg(doc->slot()));
     doc->Text1->setText(kPlaceholder);
-    doc->MarkUnmodified();
+    doc->document().markUnmodified();
     doc->Text1->selectAll();
-    doc->subWindow()->show();
-    mdiArea_->setActiveSubWindow(doc->subWindow());
+    doc->showActive();
     picToolbar_->setEditButtonsVisible(true);
 }
 

@@ -98,7 +98,7 @@ void selectOutputOf(frmNotePad& window, const OdiaTextMap& map, const TextSpan& 
     // Output line k is a space and the Odia of input line k, in the view's rendering.
     auto convert = [&window](const QString& part) {
         const std::u16string_view text = toU16View(part);
-        return window.unicodeOutput() ? toQString(window.Converter().romanToUnicode(text))
+        return window.document().unicodeOutput() ? toQString(window.Converter().romanToUnicode(text))
                                       : toQString(window.Converter().romanToOdia(text));
     };
     auto outputPosition = [&](int line, int romanOffset) {

@@ -63,7 +63,7 @@ protected:
         FirstDocumentFixture::SetUp();
         unicode = std::get<0>(GetParam());
         size = std::get<1>(GetParam());
-        d->setUnicodeOutput(unicode);
+        d->document().setUnicodeOutput(unicode);
         d->VScroll2->setValue(size);
         pane = d->txtOutput;
         // Distinct colours, so that the selection's background can be told from the text.

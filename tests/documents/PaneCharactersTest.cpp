@@ -92,7 +92,7 @@ TEST_F(PaneCharactersTest, TypedPastedCopiedAndUndoneEachStaysOneCharacter) {
         SCOPED_TRACE(s.name);
         const QString c = s.character;
         d->Text1->setText(QStringLiteral("ab"));
-        d->MarkUnmodified();
+        d->document().markUnmodified();
         d->Text1->setSelection(1, 0);
         // CR and LF come from the Return key, never as typed text; the others can be typed.
         if (c != QStringLiteral("\r") && c != QStringLiteral("\n")) {

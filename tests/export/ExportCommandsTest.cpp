@@ -74,8 +74,8 @@ TEST_F(ExportCommandsTest, EachTypeWritesItsBytesWhateverTheViewShows) {
     const QString caption = d->caption();
     for (const bool unicodeView : {false, true}) {
         SCOPED_TRACE(unicodeView ? "Unicode view" : "legacy view");
-        if (d->unicodeOutput() != unicodeView) d->mnuOptionsUnicode->trigger();
-        ASSERT_EQ(d->unicodeOutput(), unicodeView);
+        if (d->document().unicodeOutput() != unicodeView) d->mnuOptionsUnicode->trigger();
+        ASSERT_EQ(d->document().unicodeOutput(), unicodeView);
 
         exportAs(path(QStringLiteral("odia.txt")), QStringLiteral("unicode"));
         EXPECT_EQ(readBytes(path(QStringLiteral("odia.txt"))), (unicode.join(u'\n') + u'\n').toUtf8());
@@ -109,7 +109,7 @@ TEST_F(ExportCommandsTest, EachTypeWritesItsBytesWhateverTheViewShows) {
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(ui.exportPresets, std::vector<QString>(8, QStringLiteral("Untitled-odia")));
     // Exporting is not saving: the document stays as it was.
-    EXPECT_TRUE(d->FilePath.isEmpty());
+    EXPECT_TRUE(d->document().file().path.isEmpty());
     EXPECT_EQ(d->caption(), caption);
 }
 

@@ -169,7 +169,7 @@ TEST_F(ImportOdiaTest, AUnicodeOrLegacyFileOpensAsANewUntitledDocumentOfRomanInp
         ASSERT_NE(imported, d);
         EXPECT_EQ(mdi->state().registry.upperBound(), slotsBefore + 1);
         EXPECT_TRUE(imported->caption().startsWith(QStringLiteral("Untitled:")));
-        EXPECT_TRUE(imported->FilePath.isEmpty());
+        EXPECT_TRUE(imported->document().file().path.isEmpty());
         EXPECT_TRUE(mdi->state().registry.DocumentStates[imported->slot()].IsModified);
         QStringList shown = comparableOutput(imported);
         if (shown.constLast().isEmpty()) shown.removeLast();  // the file's final line break

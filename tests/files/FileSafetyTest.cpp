@@ -263,7 +263,7 @@ TEST_F(FileSafetyTest, AReplacementOfTheSameSizeAndTimeIsAskedAbout) {
     const QString file = path(QStringLiteral("same.txt"));
     ASSERT_TRUE(writeBytes(file, "abc"));
     frmNotePad* d = open(file);
-    const FileStamp read = d->FileOnDisk;
+    const FileStamp read = d->document().file().onDisk;
     d->Text1->setText(QStringLiteral("mine"));
     const QString other = path(QStringLiteral("other.txt"));
     ASSERT_TRUE(writeBytes(other, "xyz"));

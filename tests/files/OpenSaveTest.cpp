@@ -91,18 +91,18 @@ TEST_F(OpenSaveTest, ALoadedDocumentIsBoundToItsFileAndNotModified) {
     EXPECT_FALSE(ui.dialogs[0].save);
     EXPECT_EQ(ui.dialogs[0].preset, QString());
     EXPECT_EQ(d->slot(), 2);
-    EXPECT_EQ(d->Tag, QStringLiteral("2"));
+    EXPECT_EQ(d->Tag(), QStringLiteral("2"));
     EXPECT_EQ(d->caption(), file.toUpper());
-    EXPECT_EQ(d->FilePath, file);
-    EXPECT_EQ(d->FileLineBreak, QStringLiteral("\n"));
+    EXPECT_EQ(d->document().file().path, file);
+    EXPECT_EQ(d->document().file().lineBreak, QStringLiteral("\n"));
     EXPECT_EQ(d->Text1->text(), QStringLiteral("eThaare\r\nlekhantu\r\n"));
     EXPECT_FALSE(d->Importing());
     EXPECT_FALSE(modified(d));
     EXPECT_TRUE(d->subWindow()->isVisible());
     EXPECT_EQ(ui.busyChanges, (std::vector<bool>{true, false}));
     EXPECT_EQ(d->txtOutput->text(), convertedInFreshWindow(d->Text1->text()));
-    EXPECT_EQ(d->FileOnDisk.realPath, QFileInfo(file).canonicalFilePath());
-    EXPECT_EQ(d->FileOnDisk.size, 17);
+    EXPECT_EQ(d->document().file().onDisk.realPath, QFileInfo(file).canonicalFilePath());
+    EXPECT_EQ(d->document().file().onDisk.size, 17);
     // Opening it again brings its window to the front instead of a second window on the file.
     mdi->NewDocument();
     ASSERT_NE(mdi->activeDocument(), d);
@@ -170,7 +170,7 @@ TEST_F(OpenSaveTest, SaveOfANeverWrittenDocumentAsksForAName) {
     EXPECT_EQ(readBytes(file), QByteArray("ka\nkha"));
 #endif
     EXPECT_EQ(d->caption(), file.toUpper());
-    EXPECT_EQ(d->FilePath, file);
+    EXPECT_EQ(d->document().file().path, file);
     EXPECT_FALSE(modified(d));
     EXPECT_EQ(ui.busyChanges, (std::vector<bool>{true, false}));
     // The name chosen in the dialog is listed, as one chosen by Save As is.
@@ -259,7 +259,7 @@ TEST_F(OpenSaveTest, SaveAsOffersItsPresetAndRemembersThePath) {
     EXPECT_TRUE(ui.dialogs.back().save);
     EXPECT_EQ(ui.dialogs.back().preset, first.toUpper());
     EXPECT_EQ(d->caption(), second.toUpper());
-    EXPECT_EQ(d->FilePath, second);
+    EXPECT_EQ(d->document().file().path, second);
     EXPECT_EQ(storedRecentFiles(), (QStringList{second, first}));
     EXPECT_TRUE(ui.messages.empty());
 }
@@ -302,7 +302,7 @@ TEST_F(OpenSaveTest, AFailedWriteLeavesTheFileAndTheWindowAsTheyWere) {
         EXPECT_EQ(readBytes(c.file), c.kept);
         EXPECT_EQ(modeOf(c.file), mode_t(0444));
         EXPECT_EQ(d->caption(), bound.toUpper());
-        EXPECT_EQ(d->FilePath, bound);
+        EXPECT_EQ(d->document().file().path, bound);
         EXPECT_TRUE(modified(d));
         EXPECT_EQ(ui.busyChanges, (std::vector<bool>{true, false}));
         EXPECT_EQ(storedRecentFiles().contains(readOnly), c.remembered);
@@ -377,11 +377,11 @@ TEST_F(OpenSaveTest, NewTextIsWrittenWithTheSystemsLineBreakInTheNarrowestEncodi
         ui.answerFile(file);
         d->mnuFileSaveAs->trigger();
         const QByteArray expected =
-            QByteArray(c.bytes).replace("\r\n", frmNotePad::kNewDocumentLineBreak.toLatin1());
+            QByteArray(c.bytes).replace("\r\n", FileBinding::kNewLineBreak.toLatin1());
         EXPECT_EQ(readBytes(file).toHex(' '), expected.toHex(' '));
     }
 #ifndef Q_OS_WIN
-    EXPECT_EQ(frmNotePad::kNewDocumentLineBreak, QStringLiteral("\n"));
+    EXPECT_EQ(FileBinding::kNewLineBreak, QStringLiteral("\n"));
 #endif
 }
 

@@ -140,8 +140,8 @@ TEST_F(RecoveryTest, YesRestoresEachCopyAsAModifiedDocument) {
     ASSERT_EQ(registry().upperBound(), 3);
     frmNotePad* restored = doc(2);
     EXPECT_EQ(restored->caption(), file.toUpper());
-    EXPECT_EQ(restored->FilePath, file);
-    EXPECT_EQ(restored->FileLineBreak, QStringLiteral("\n"));
+    EXPECT_EQ(restored->document().file().path, file);
+    EXPECT_EQ(restored->document().file().lineBreak, QStringLiteral("\n"));
     EXPECT_EQ(restored->Text1->text(), openedText);
     EXPECT_TRUE(modified(restored));
     EXPECT_FALSE(restored->txtOutput->text().isEmpty());
@@ -346,7 +346,7 @@ TEST_F(CrashRecoveryTest, TheTextOfAKilledEditorComesBack) {
     EXPECT_TRUE(registry.DocumentStates[2].IsModified);
     frmNotePad* bound = registry.existingWindow(3);
     EXPECT_EQ(bound->caption(), file.toUpper());
-    EXPECT_EQ(bound->FilePath, file);
+    EXPECT_EQ(bound->document().file().path, file);
     EXPECT_EQ(bound->Text1->text(), QStringLiteral("ka\r\nnavaa dhaaDi"));
     EXPECT_TRUE(registry.DocumentStates[3].IsModified);
     EXPECT_EQ(readBytes(file), QByteArray("ka"));  // nothing was written behind the user's back

@@ -144,7 +144,7 @@ TEST_F(ClosingTest, TheAnswersOfTheSavePrompt) {
         if (!c.answer) registry().DocumentStates[d->slot()].IsModified = false;
         const int slot = d->slot();
         const QString caption = d->caption();
-        const QString file = c.bound ? d->FilePath : chosen;
+        const QString file = c.bound ? d->document().file().path : chosen;
         if (c.writeFails) {
             ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0444), 0);
         }
@@ -221,7 +221,7 @@ TEST_F(ClosingTest, YesDuringAnExitWritesEachDocumentsOwnText) {
     frmNotePad* first = boundDocument(QStringLiteral("First.txt"), QStringLiteral("first's own text"));
     frmNotePad* second = untitledDocument(QStringLiteral("second's text"));
     doc(1)->requestClose();
-    const QString firstPath = first->FilePath;
+    const QString firstPath = first->document().file().path;
     const QString secondPath = dir.filePath(QStringLiteral("second.txt"));
     ASSERT_EQ(mdi->activeDocument(), second);
     ui.messages.clear();
@@ -260,7 +260,7 @@ TEST_F(ClosingTest, OneRefusalStopsTheExit) {
         frmNotePad* second = untitledDocument(QStringLiteral("second"));
         ASSERT_LT(first->slot(), second->slot());
         if (c.writeFails) {
-            ASSERT_EQ(::chmod(QFile::encodeName(first->FilePath).constData(), 0444), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(first->document().file().path).constData(), 0444), 0);
         }
         ui.messages.clear();
         ui.answerMessage(c.answer);
@@ -277,7 +277,7 @@ TEST_F(ClosingTest, OneRefusalStopsTheExit) {
         EXPECT_EQ(modified(first->slot()), !c.firstSaved);
         EXPECT_TRUE(modified(second->slot()));
         if (c.firstBound) {
-            EXPECT_EQ(contentsOf(first->FilePath), c.firstSaved ? QByteArray("first") : QByteArray("on disk"));
+            EXPECT_EQ(contentsOf(first->document().file().path), c.firstSaved ? QByteArray("first") : QByteArray("on disk"));
         }
         EXPECT_TRUE(mdi->isVisible());
         EXPECT_EQ(ui.endProcessCalls, 0);

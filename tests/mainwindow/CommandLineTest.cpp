@@ -89,11 +89,11 @@ TEST_F(CommandLineFilesTest, EachFileOpensAsIfChosenInTheOpenDialog) {
                     QStringLiteral("missing.txt")});
     // Named by their full paths, as the Open dialog names them.
     ASSERT_NE(doc(2), nullptr);
-    EXPECT_EQ(doc(2)->FilePath, here + QStringLiteral("/lekha.txt"));
+    EXPECT_EQ(doc(2)->document().file().path, here + QStringLiteral("/lekha.txt"));
     EXPECT_EQ(doc(2)->caption(), (here + QStringLiteral("/lekha.txt")).toUpper());
     EXPECT_EQ(doc(2)->Text1->text(), QStringLiteral("lekhantu"));
     ASSERT_NE(doc(3), nullptr);
-    EXPECT_EQ(doc(3)->FilePath, here + QStringLiteral("/sub/two.txt"));
+    EXPECT_EQ(doc(3)->document().file().path, here + QStringLiteral("/sub/two.txt"));
     EXPECT_EQ(mdi->state().registry.upperBound(), 3);
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[0].text, QStringLiteral("The file is too large to open."));
@@ -119,10 +119,10 @@ TEST_F(CommandLineFilesTest, FilesOnTheCommandLineTakeThePlaceOfTheNewDocument) 
     const QString here = QDir(dir.path()).canonicalPath();
     ASSERT_NE(doc(1), nullptr);
     ASSERT_NE(doc(2), nullptr);
-    EXPECT_EQ(doc(1)->FilePath, here + QStringLiteral("/a.txt"));
-    EXPECT_EQ(doc(1)->Tag, QStringLiteral("1"));
+    EXPECT_EQ(doc(1)->document().file().path, here + QStringLiteral("/a.txt"));
+    EXPECT_EQ(doc(1)->Tag(), QStringLiteral("1"));
     EXPECT_EQ(doc(1)->Text1->text(), QStringLiteral("ka"));
-    EXPECT_EQ(doc(2)->FilePath, here + QStringLiteral("/b.txt"));
+    EXPECT_EQ(doc(2)->document().file().path, here + QStringLiteral("/b.txt"));
     EXPECT_EQ(mdi->state().registry.upperBound(), 2);
     EXPECT_EQ(mdi->mdiArea()->subWindowList().size(), 2);
     EXPECT_EQ(mdi->activeDocument(), doc(2));

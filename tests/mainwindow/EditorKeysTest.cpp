@@ -30,7 +30,7 @@ protected:
     void useUnicode() {
         emit d->mnuOptions->aboutToShow();
         d->mnuOptionsUnicode->trigger();
-        ASSERT_TRUE(d->unicodeOutput());
+        ASSERT_TRUE(d->document().unicodeOutput());
     }
 };
 

@@ -40,8 +40,8 @@ TEST_F(FileDropTest, FilesDroppedOnTheFrameOpen) {
     EXPECT_EQ(dragAndDrop(mdi.get(), mime), std::make_pair(true, true));
     ASSERT_NE(doc(2), nullptr);
     ASSERT_NE(doc(3), nullptr);
-    EXPECT_EQ(doc(2)->FilePath, a);
-    EXPECT_EQ(doc(3)->FilePath, b);
+    EXPECT_EQ(doc(2)->document().file().path, a);
+    EXPECT_EQ(doc(3)->document().file().path, b);
     EXPECT_EQ(doc(3)->Text1->text(), QStringLiteral("kha"));
     EXPECT_EQ(mdi->activeDocument(), doc(3));
     EXPECT_EQ(storedRecentFiles(), (QStringList{b, a}));
@@ -57,7 +57,7 @@ TEST_F(FileDropTest, AFileDroppedOnAPaneOpensAndTextStaysText) {
     files.setText(file);
     EXPECT_EQ(dragAndDrop(first->Text1->viewport(), files), std::make_pair(true, true));
     ASSERT_NE(doc(2), nullptr);
-    EXPECT_EQ(doc(2)->FilePath, file);
+    EXPECT_EQ(doc(2)->document().file().path, file);
     EXPECT_EQ(first->Text1->text(), QStringLiteral("eThaare lekhantu"));
 
     // Neither the frame nor the drop layer takes a drag without files.

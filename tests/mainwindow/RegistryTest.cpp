@@ -25,7 +25,7 @@ TEST_F(RegistryTest, NewGivesTheNextSlotWithItsCaption) {
     EXPECT_EQ(registry().DocumentWindows.size(), 3u);
     frmNotePad* second = doc(2);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->Tag, QStringLiteral("2"));
+    EXPECT_EQ(second->Tag(), QStringLiteral("2"));
     EXPECT_EQ(second->caption(), QStringLiteral("Untitled:2"));
     EXPECT_EQ(second->Text1->text(), QStringLiteral("eThaare lekhantu"));
     EXPECT_EQ(second->txtOutput->text(), doc(1)->txtOutput->text());

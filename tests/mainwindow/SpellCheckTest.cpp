@@ -68,7 +68,7 @@ protected:
     }
     QString shownForm(frmNotePad* w, const QString& roman) const {
         const auto& engine = w->Converter();
-        return w->unicodeOutput() ? toQString(engine.romanToUnicode(toU16View(roman)))
+        return w->document().unicodeOutput() ? toQString(engine.romanToUnicode(toU16View(roman)))
                                   : toQString(engine.romanToOdia(toU16View(roman)));
     }
 };
@@ -95,8 +95,8 @@ TEST_F(SpellCheckTest, OffByDefaultThenTheUnknownWordIsUnderlinedInBothViews) {
     EXPECT_TRUE(QSettings().value(QStringLiteral("Options/CheckSpelling")).toBool());
     for (const bool unicode : {false, true}) {
         SCOPED_TRACE(unicode ? "Unicode view" : "legacy view");
-        if (d->unicodeOutput() != unicode) d->mnuOptionsUnicode->trigger();
-        ASSERT_EQ(d->unicodeOutput(), unicode);
+        if (d->document().unicodeOutput() != unicode) d->mnuOptionsUnicode->trigger();
+        ASSERT_EQ(d->document().unicodeOutput(), unicode);
         EXPECT_EQ(marked(d, 0), QStringList{shownForm(d, kUnknown)});
         EXPECT_GT(redPixels(d), 10);
     }

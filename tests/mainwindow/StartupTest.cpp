@@ -18,7 +18,7 @@ TEST_F(StartupTest, FirstDocumentShowsTheConvertedPlaceholder) {
     EXPECT_EQ(registry.upperBound(), 1);
     frmNotePad* first = doc(1);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->Tag, QStringLiteral("1"));
+    EXPECT_EQ(first->Tag(), QStringLiteral("1"));
     EXPECT_EQ(first->caption(), QStringLiteral("Untitled"));
     EXPECT_EQ(first->Text1->text(), QStringLiteral("eThaare lekhantu"));
     EXPECT_EQ(first->txtOutput->text(), QStringLiteral(" HW\u00D0\u00D2e \u00D2mM\u00AB\u00CA\r\n"));

@@ -106,8 +106,8 @@ TEST_F(WordMenuTest, TheOutputPanesMenuOffersTheSameWordsInBothViews) {
         // The word chosen in the first view is the user's in the second, and leads its list.
         const auto expected = expectedFor(u"bhasha");
         ASSERT_GE(expected.size(), 2u);
-        if (d->unicodeOutput() != unicode) d->mnuOptionsUnicode->trigger();
-        ASSERT_EQ(d->unicodeOutput(), unicode);
+        if (d->document().unicodeOutput() != unicode) d->mnuOptionsUnicode->trigger();
+        ASSERT_EQ(d->document().unicodeOutput(), unicode);
         setInput(typed);
         // The second word of the output line, after its leading space and the first word.
         const QString line = d->txtOutput->document()->firstBlock().text();

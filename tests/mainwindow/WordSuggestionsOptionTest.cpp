@@ -54,7 +54,7 @@ TEST_F(WordSuggestionsOptionTest, OnByDefaultThenOneChoiceForEveryWindowKeptInTh
     EXPECT_FALSE(checked(b));
     EXPECT_FALSE(QSettings().value(QStringLiteral("Options/WordSuggestions"), true).toBool());
     for (frmNotePad* d : {a, b}) {
-        SCOPED_TRACE(d->Tag.toStdString());
+        SCOPED_TRACE(d->Tag().toStdString());
         EXPECT_FALSE(listShowsAfterTyping(d));
         EXPECT_EQ(d->Text1->toPlainText(), QStringLiteral("bhasha"));
     }

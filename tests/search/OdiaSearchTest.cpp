@@ -96,7 +96,7 @@ TEST_F(OdiaSearchTest, OdiaTypedInTheFindBoxSelectsTheMatchInBothPanes) {
                           {"from the output pane", false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        d->setUnicodeOutput(c.unicodeView);
+        d->document().setUnicodeOutput(c.unicodeView);
         d->Text1->setText(QStringLiteral("ghara kaLa\r\nmo ghara"));
         TextPane* focused = c.fromOutputPane ? d->txtOutput : d->Text1;
         focused->setFocus();
