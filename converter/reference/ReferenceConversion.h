@@ -5,6 +5,7 @@
 // own plain writer here as well. Kept beside the engine, header-only, and used only by tests.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,6 +41,14 @@ inline void normalise(std::span<const tamberlo::NormalisationStep> steps, std::u
         out.append(line, from);
         line = out;
     }
+}
+
+// A run of Odia input as the scan reads it: its input marked, then normalised step by step.
+inline std::u16string scannedLine(std::u16string_view odia, std::span<const tamberlo::NormalisationStep> steps) {
+    std::u16string line;
+    tamberlo::markInput(odia, line);
+    normalise(steps, line);
+    return line;
 }
 
 struct Letters {
@@ -191,11 +200,8 @@ inline tamberlo::GlyphString romanToOdia(const tamberlo::clsOriya& conv, std::u1
     tamberlo::forEachRun(
         input,
         [&](std::u16string_view odia) {
-            std::u16string line;
-            tamberlo::markInput(odia, line);
-            normalise(tamberlo::kNormalisationSteps, line);
             LegacyRendering rendering{conv, {}};
-            scan(conv, false, line, rendering);
+            scan(conv, false, scannedLine(odia, tamberlo::kNormalisationSteps), rendering);
             out += rendering.out;
         },
         [&](std::u16string_view latin) {
@@ -269,39 +275,41 @@ private:
         return 0;
     }
     bool endsInConsonant(std::size_t start) const { return out.size() > start && isConsonantEnd(out.back()); }
+    // A letter joins a consonant through one virama, its own if it brings one (a phala, "#"),
+    // and stands without one anywhere else.
     void join(std::size_t start, std::u16string_view form) {
         if (form.empty()) return;
-        const bool afterConsonant = endsInConsonant(start);
-        if (form.front() == tamberlo::kOdiaVirama) {
-            if (!afterConsonant) form.remove_prefix(1);
-        } else if (afterConsonant) {
-            out.push_back(tamberlo::kOdiaVirama);
-        }
-        out += form;
+        const std::u16string_view letter = form.front() == tamberlo::kOdiaVirama ? form.substr(1) : form;
+        if (endsInConsonant(start)) out.push_back(tamberlo::kOdiaVirama);
+        out += letter;
     }
     void consonants(std::size_t start, const tamberlo::Cluster& cl) {
         if (const std::u16string* form = cl.key.valid() ? forms_.row(cl.key) : nullptr) {
             join(start, *form);
             return;
         }
+        // No row: each letter's form joined on in turn, "_" writing nothing.
         const std::u16string_view letters = cl.letters;
         bool apart = false;  // "_" came before this letter: no nasal for it
-        for (std::size_t i = 0, length = 1; i < letters.size(); i += length) {
-            if (letters[i] == u'_') {
-                apart = true;
-                length = 1;
-                continue;
-            }
-            const std::u16string_view form = forms_.letterAt(letters, i, length);
+        std::size_t i = 0;
+        while (i < letters.size()) {
+            std::size_t length = 1;
+            const std::u16string_view form = letters[i] == u'_' ? std::u16string_view() : forms_.letterAt(letters, i, length);
+            apart = apart || letters[i] == u'_';
+            i += length;
             if (form.empty()) continue;
-            const bool keptApart = std::exchange(apart, false);
-            if (const char16_t nasal = keptApart ? 0 : nasalBefore(form.front())) {
-                std::size_t at = out.size();
-                if (at > start && out[at - 1] == tamberlo::kOdiaVirama) --at;
-                if (at > start && out[at - 1] == u'\u0B28') out[at - 1] = nasal;
-            }
+            if (!apart) nasalise(start, form.front());
+            apart = false;
             join(start, form);
         }
+    }
+    // "n", with or without its virama, at the end of the syllable takes the nasal of the stop
+    // that follows it.
+    void nasalise(std::size_t start, char16_t stop) {
+        const char16_t nasal = nasalBefore(stop);
+        std::u16string_view syllable = std::u16string_view(out).substr(start);
+        if (!syllable.empty() && syllable.back() == tamberlo::kOdiaVirama) syllable.remove_suffix(1);
+        if (nasal && !syllable.empty() && syllable.back() == u'\u0B28') out[start + syllable.size() - 1] = nasal;
     }
 
     const tamberlo::UnicodeForms& forms_;
@@ -329,11 +337,8 @@ public:
         tamberlo::forEachRun(
             input,
             [&](std::u16string_view odia) {
-                std::u16string line;
-                tamberlo::markInput(odia, line);
-                normalise(tamberlo::unicodeNormalisationSteps(), line);
                 UnicodeWriter writer(forms_, conv_.odiaDigits());
-                scan(conv_, true, line, writer);
+                scan(conv_, true, scannedLine(odia, tamberlo::unicodeNormalisationSteps()), writer);
                 writer.finish();
                 out += writer.out;
             },

@@ -82,29 +82,26 @@ TEST(AtomicOutputTest, KeepsTheTargetsPermissions) {
     EXPECT_EQ(fs::status(dir / "out.txt").permissions(), mode);
 }
 
-TEST(AtomicOutputTest, ReplacesTheFileALinkPointsTo) {
-    TempDir dir;
-    dir.write("real.txt", "old");
-    fs::create_symlink("real.txt", dir / "link.txt");
-    AtomicOutputFile file(dir / "link.txt");
-    ASSERT_FALSE(file.open());
-    file.write("new");
-    ASSERT_FALSE(file.commit());
-    EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));
-    EXPECT_EQ(dir.read("real.txt"), "new");
-    EXPECT_EQ(dir.entries(), (Names{"link.txt", "real.txt"}));
-}
-
-TEST(AtomicOutputTest, CreatesTheFileADanglingLinkNames) {
-    TempDir dir;
-    fs::create_symlink("new.txt", dir / "link.txt");
-    AtomicOutputFile file(dir / "link.txt");
-    ASSERT_FALSE(file.open());
-    file.write("new");
-    ASSERT_FALSE(file.commit());
-    EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));
-    EXPECT_EQ(dir.read("new.txt"), "new");
-    EXPECT_EQ(dir.entries(), (Names{"link.txt", "new.txt"}));
+// Writing through a link writes the file it names, whether that file is there or not, and
+// leaves the link a link.
+TEST(AtomicOutputTest, WritesTheFileALinkNames) {
+    const struct {
+        const char* name;
+        bool exists;
+    } cases[] = {{"real.txt", true}, {"new.txt", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        if (c.exists) dir.write(c.name, "old");
+        fs::create_symlink(c.name, dir / "link.txt");
+        AtomicOutputFile file(dir / "link.txt");
+        ASSERT_FALSE(file.open());
+        file.write("new");
+        ASSERT_FALSE(file.commit());
+        EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));
+        EXPECT_EQ(dir.read(c.name), "new");
+        EXPECT_EQ(dir.entries(), (Names{"link.txt", c.name}));
+    }
 }
 
 TEST(AtomicOutputTest, FailsToOpenWhereTheTargetCannotBeWritten) {

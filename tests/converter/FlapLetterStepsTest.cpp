@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+#include <vector>
 
 #include "MarkerCharacters.h"
 #include "Normalisation.h"
@@ -10,27 +12,35 @@ using tamberlo::Normaliser;
 
 namespace {
 
-// The Unicode rendering normalises as the legacy one does, except in steps 113 to 116.
-TEST(FlapLetterSteps, DifferFromTheLegacyStepsOnlyInTheFlapSteps) {
-    const auto& legacy = tamberlo::kNormalisationSteps;
-    const auto unicode = tamberlo::unicodeNormalisationSteps();
-    ASSERT_EQ(unicode.size(), legacy.size());
-    for (std::size_t i = 0; i < legacy.size(); ++i) {
-        EXPECT_EQ(unicode[i].find, legacy[i].find) << "step " << i + 1;
-        EXPECT_EQ(unicode[i].when, legacy[i].when) << "step " << i + 1;
-        if (i < 112 || i > 115) {
-            EXPECT_EQ(unicode[i].replace, legacy[i].replace) << "step " << i + 1;
+// The Unicode rendering reads a line as the legacy one does but for the flapped letters: where
+// the legacy steps write the letter of କ୍ଷ ("x") or the copied "Z" for ".D", "D.", ".Dh" or
+// "Dh.", it writes the markers, and every other step gives the same text. Lines are made of the
+// find texts of all the steps, so that every step has something to rewrite.
+TEST(FlapLetterSteps, TheUnicodeStepsDifferFromTheLegacyOnesOnlyInTheFlaps) {
+    const auto& legacySteps = tamberlo::kNormalisationSteps;
+    const auto unicodeSteps = tamberlo::unicodeNormalisationSteps();
+    std::vector<std::u16string> pieces;
+    for (const auto& step : legacySteps) pieces.emplace_back(step.find);
+    for (const char16_t* extra : {u"a", u"k", u"D", u"Dh", u".", u" ", u"|", u"x", u"Z"}) pieces.emplace_back(extra);
+    const Normaliser legacy(legacySteps), unicode(unicodeSteps);
+    std::mt19937 rng(113);
+    int flaps = 0;
+    for (int n = 0; n < 50000; ++n) {
+        std::u16string line;
+        const int count = static_cast<int>(rng() % 8);
+        for (int k = 0; k < count; ++k) line += pieces[rng() % pieces.size()];
+        std::u16string a = line, b = line;
+        legacy.apply(a);
+        unicode.apply(b);
+        std::u16string mapped = b;
+        for (char16_t& c : mapped) {
+            if (c == tamberlo::kFlapDaMarker) c = u'x';
+            if (c == tamberlo::kFlapDhaMarker) c = u'Z';
         }
+        flaps += mapped != b;
+        ASSERT_EQ(codePoints(mapped), codePoints(a)) << escaped(line);
     }
-    const std::u16string da(1, tamberlo::kFlapDaMarker), dha(1, tamberlo::kFlapDhaMarker);
-    EXPECT_EQ(unicode[112].find, u".Dh");
-    EXPECT_EQ(unicode[112].replace, dha);
-    EXPECT_EQ(unicode[113].find, u".D");
-    EXPECT_EQ(unicode[113].replace, da);
-    EXPECT_EQ(unicode[114].find, u"Dh.");
-    EXPECT_EQ(unicode[114].replace, dha);
-    EXPECT_EQ(unicode[115].find, u"D.");
-    EXPECT_EQ(unicode[115].replace, da);
+    EXPECT_GT(flaps, 1000);  // the flapped letters were met often
 }
 
 TEST(FlapLetterSteps, NormaliseFlapsToTheirMarkers) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
+#include "GlyphRowInputs.h"
 #include "GlyphTable.h"
 #include "TestCodes.h"
 #include "clsOriya.h"
@@ -38,21 +40,70 @@ tamberlo::GlyphString referenceLookup(const clsOriya& c, const std::u16string& k
 
 }  // namespace
 
-TEST(GlyphTableLifecycle, NewConverterIsEmptyAndInitFillsIt) {
+TEST(GlyphTableLifecycle, NewConverterIsEmptyAndInitLoadsEveryRow) {
     clsOriya conv;
-    EXPECT_EQ(conv.GlyphCount(), 0);
+    EXPECT_EQ(conv.GlyphCount(), 0);  // what tells a converter not yet loaded
     EXPECT_TRUE(conv.GlyphKeys().empty());
     EXPECT_TRUE(conv.VowelList().empty());
     EXPECT_TRUE(conv.PhalaList().empty());
 
     conv.init();
-    EXPECT_EQ(conv.GlyphCount(), 160);
-    ASSERT_EQ(conv.GlyphKeys().size(), 161u);
-    ASSERT_EQ(conv.GlyphValues().size(), 161u);
-    EXPECT_EQ(conv.GlyphKeys()[160], u"");
-    EXPECT_EQ(conv.GlyphValues()[160], u"");
+    ASSERT_EQ(conv.GlyphValues().size(), conv.GlyphKeys().size());
+    // Every key of the table finds the codes of its first row: no row is lost or moved.
+    for (int row = 0; row < tamberlo::kGlyphRowCount; ++row) {
+        const std::u16string key(tamberlo::kGlyphRows[row].key);
+        int first = 0;
+        while (tamberlo::kGlyphRows[first].key != key) ++first;
+        bool found = false;
+        EXPECT_EQ(hexCodes(conv.getKeyChar(key, found)),
+                  hexCodes(tamberlo::glyphsFromCodes(tamberlo::kGlyphRows[first].codes)))
+            << "row " << row << " " << narrow(key);
+        EXPECT_TRUE(found) << "row " << row;
+    }
+    // The spare slot after the rows: the empty key, found, with no glyph.
+    bool found = false;
+    EXPECT_TRUE(conv.getKeyChar(u"", found).empty());
+    EXPECT_TRUE(found);
     EXPECT_EQ(conv.VowelList(), u"a|A|i|I|u|U|e|E|o|O|R|");
     EXPECT_EQ(conv.PhalaList(), u"w|y|r|n|t|l|m|b|B|");
+}
+
+// Typing reaches every glyph the table draws: each row's input writes the codes of its row
+// (rows reached through a consonant write theirs after it), and every code of the table comes
+// out of some input. Four rows no input reaches, as the normalisation and the scan read their
+// keys otherwise; each spells the same Odia another way (see GlyphRowInputs.h).
+TEST_F(GlyphTableTest, EveryRowsInputWritesItsGlyphsAndEveryGlyphIsReachable) {
+    const std::set<std::u16string> unreached = {
+        u"pphala",  // "p" is no phala letter: "kpa" is k and p joined
+        u"mph",     // "ph" is normalised to "P" first: "mpha" is the row "mP" spelt alike
+        u"lph",     // likewise "lP"
+        u"rN",      // "r" before a consonant is the reph: ref and N spell it alike
+    };
+    std::set<char16_t> drawn, reached;
+    for (const RowCase& c : kRows) {
+        const std::u16string key = u16(c.key);
+        bool found = false;
+        const tamberlo::GlyphString row = conv.getKeyChar(key, found);
+        ASSERT_TRUE(found) << c.key;
+        const tamberlo::GlyphString typed = conv.romanToOdia(c.input);
+        reached.insert(typed.begin(), typed.end());
+        if (unreached.count(key)) continue;
+        drawn.insert(row.begin(), row.end());
+        // A vowel sign stands around its consonant: each part of it on its own.
+        std::size_t from = 0;
+        for (std::size_t part = 0; part <= row.size(); ++part) {
+            if (part < row.size() && row[part] != tamberlo::kPlaceholder) continue;
+            const tamberlo::GlyphString piece = row.substr(from, part - from);
+            EXPECT_NE(typed.find(piece), tamberlo::GlyphString::npos)
+                << c.key << ": " << hexCodes(typed) << " lacks " << hexCodes(piece);
+            from = part + 1;
+        }
+    }
+    ASSERT_GT(drawn.size(), 100u);
+    drawn.erase(tamberlo::kPlaceholder);  // where a vowel sign puts its consonant, not a glyph
+    for (const char16_t g : drawn) {
+        EXPECT_TRUE(reached.count(g)) << hexCodes(tamberlo::GlyphString(1, g));
+    }
 }
 
 TEST_F(GlyphTableTest, RowsAreStoredInTableOrder) {

@@ -60,12 +60,14 @@ TEST(UnicodeGlyphTable, RepeatedKeysShareOneForm) {
 }
 
 TEST_F(UnicodeGlyphTableTest, InitLoadsTheUnicodeColumnInRowOrder) {
-    ASSERT_EQ(conv.UnicodeValues().size(), 161u);
+    // One form a slot, the spare slot after the rows included.
+    ASSERT_EQ(conv.UnicodeValues().size(), conv.GlyphKeys().size());
+    ASSERT_GT(conv.UnicodeValues().size(), static_cast<std::size_t>(tamberlo::kGlyphRowCount));
     for (int row = 0; row < tamberlo::kGlyphRowCount; ++row) {
         EXPECT_EQ(conv.UnicodeValues()[row], std::u16string(tamberlo::kGlyphRows[row].unicode))
             << "row " << row;
     }
-    EXPECT_EQ(conv.UnicodeValues()[160], u"");
+    EXPECT_EQ(conv.UnicodeValues()[tamberlo::kGlyphRowCount], u"");
 }
 
 // A conjunct row says the same as its letters written apart, so that the scan cannot find the

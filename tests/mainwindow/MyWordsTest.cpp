@@ -16,16 +16,11 @@
 #include "EngineText.h"
 #include "MyWordsDialog.h"
 #include "UserWordsFile.h"
-#include "WordSuggestions.h"
 
 namespace {
 
-class MyWordsTest : public FirstDocumentFixture {
+class MyWordsTest : public WithLexicon<FirstDocumentFixture> {
 protected:
-    void SetUp() override {
-        FirstDocumentFixture::SetUp();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return mdi->wordSource().suggester() != nullptr; }, 10000));
-    }
     static QByteArray contents() {
         QFile f(defaultUserWordsPath());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -45,7 +40,7 @@ protected:
 TEST_F(MyWordsTest, AddedAndRemovedWordsAreWrittenWithTheListsNotes) {
     write("# my words\n");
     ui.answerUserWords(ScriptedUiServices::UserWordsEdit{{}, {QStringLiteral("bhaaShaa"), QStringLiteral("o.Diaa")}});
-    d->mnuOptionsMyWords->trigger();
+    chooseOption(d, d->mnuOptionsMyWords);
     ASSERT_EQ(ui.userWordsDialogs.size(), 1u);
     EXPECT_TRUE(ui.userWordsDialogs[0].empty());
     EXPECT_EQ(QString::fromUtf8(contents()), QStringLiteral("# my words\n") + odia("bhaaShaa") + QStringLiteral("\n") +
@@ -54,7 +49,7 @@ TEST_F(MyWordsTest, AddedAndRemovedWordsAreWrittenWithTheListsNotes) {
 
     // The dialog shows each word with a Roman spelling that writes it.
     ui.answerUserWords(ScriptedUiServices::UserWordsEdit{{odia("bhaaShaa")}, {}});
-    d->mnuOptionsMyWords->trigger();
+    chooseOption(d, d->mnuOptionsMyWords);
     ASSERT_EQ(ui.userWordsDialogs.size(), 2u);
     const auto& shown = ui.userWordsDialogs[1];
     ASSERT_EQ(shown.size(), 2u);
@@ -74,7 +69,7 @@ TEST_F(MyWordsTest, CancelChangesNothing) {
     write(before);
     const QDateTime written = QFileInfo(defaultUserWordsPath()).lastModified();
     ui.answerUserWords(std::nullopt);
-    d->mnuOptionsMyWords->trigger();
+    chooseOption(d, d->mnuOptionsMyWords);
     ASSERT_EQ(ui.userWordsDialogs.size(), 1u);
     ASSERT_EQ(ui.userWordsDialogs[0].size(), 1u);
     EXPECT_EQ(ui.userWordsDialogs[0][0].odia, odia("ghara"));
@@ -87,20 +82,14 @@ TEST_F(MyWordsTest, AListThatCannotBeReadIsToldAndTheEditorWorksOn) {
     // Something at the list's place that is no file to read.
     ASSERT_TRUE(QDir().mkpath(defaultUserWordsPath()));
     ui.answerMessage(UiServices::Button::Ok);
-    d->mnuOptionsMyWords->trigger();
+    chooseOption(d, d->mnuOptionsMyWords);
     EXPECT_TRUE(ui.userWordsDialogs.empty());
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_TRUE(ui.messages[0].text.contains(QStringLiteral("cannot be read"))) << ui.messages[0].text.toStdString();
     EXPECT_EQ(ui.messages[0].icon, UiServices::Icon::Warning);
     EXPECT_TRUE(QFileInfo(defaultUserWordsPath()).isDir());
     // Typing goes on, with its list.
-    activate(d);
-    d->Text1->setFocus();
-    d->Text1->selectAll();
-    type(d->Text1, QStringLiteral("bhasha"));
-    auto* suggestions = d->findChild<WordSuggestions*>();
-    ASSERT_NE(suggestions, nullptr);
-    EXPECT_TRUE(suggestions->isShown());
+    EXPECT_TRUE(suggestionsShowAfterTyping(d, QStringLiteral("bhasha")));
     QDir(defaultUserWordsPath()).removeRecursively();
 }
 

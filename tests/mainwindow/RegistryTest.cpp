@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "AppFixture.h"
+#include "ConvertedText.h"
 #include "MdiBackground.h"
 #include "clsOriya.h"
 #include "LiveOutput.h"
@@ -49,7 +50,11 @@ TEST_F(RegistryTest, ClosedSlotIsReusedWithAFreshWindow) {
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->caption(), QStringLiteral("Untitled:2"));
     EXPECT_DOUBLE_EQ(fresh->Text1->fontSize(), 8.25);
-    EXPECT_EQ(fresh->Converter().GlyphCount(), 160);
+    // Its converter is loaded: typed text shows converted.
+    fresh->Text1->setText(QStringLiteral("ek o.Diaa bhaaShaa"));
+    QApplication::processEvents();
+    EXPECT_EQ(fresh->txtOutput->text(), convertedOutput(QStringLiteral("ek o.Diaa bhaaShaa")));
+    EXPECT_NE(fresh->txtOutput->text().trimmed(), QString());
 }
 
 TEST_F(RegistryTest, AllocationTakesTheLowestClosedSlotsFirst) {

@@ -24,21 +24,10 @@ namespace {
 const QString kUnknown = QStringLiteral("ghaThaDaa");
 const QString kText = QStringLiteral("ek o.Diaa bhaaShaa ") + kUnknown + QStringLiteral(".");
 
-class SpellCheckTest : public FirstDocumentFixture {
+class SpellCheckTest : public WithLexicon<FirstDocumentFixture> {
 protected:
-    void SetUp() override {
-        FirstDocumentFixture::SetUp();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return mdi->wordSource().spellChecker() != nullptr; }, 10000))
-            << mdi->wordSource().error().toStdString();
-    }
-    static void toggle(frmNotePad* w) {
-        emit w->mnuOptions->aboutToShow();
-        w->mnuOptionsCheckSpelling->trigger();
-    }
-    static bool checked(frmNotePad* w) {
-        emit w->mnuOptions->aboutToShow();
-        return w->mnuOptionsCheckSpelling->isChecked();
-    }
+    static void toggle(frmNotePad* w) { chooseOption(w, w->mnuOptionsCheckSpelling); }
+    static bool checked(frmNotePad* w) { return optionChecked(w, w->mnuOptionsCheckSpelling); }
     static SpellMarks* marksOf(frmNotePad* w) { return w->findChild<SpellMarks*>(); }
     static std::vector<LineSpan> marks(frmNotePad* w, int line) {
         return marksOf(w)->marks(w->txtOutput->document()->findBlockByNumber(line));
@@ -158,10 +147,8 @@ TEST_F(SpellCheckTest, AddToMyWordsTakesTheUnderlineAwayInEveryWindow) {
 
 TEST_F(SpellCheckTest, TheChoiceIsKeptForTheNextRun) {
     toggle(d);
-    mdi.reset();
-    mdi = std::make_unique<frmMDI>(ui);
-    mdi->startUp();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return mdi->wordSource().spellChecker() != nullptr; }, 10000));
+    startAgain();
+    ASSERT_NO_FATAL_FAILURE(waitForLexicon());
     frmNotePad* w = doc(1);
     EXPECT_TRUE(checked(w));
     setInput(w, kText);

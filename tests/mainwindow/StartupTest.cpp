@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "AppFixture.h"
+#include "ConvertedText.h"
 #include "MdiBackground.h"
 #include "clsOriya.h"
 
@@ -54,7 +55,11 @@ TEST_F(StartupTest, DocumentWindowLoadState) {
     EXPECT_EQ(d->VScroll2->value(), 20);
     EXPECT_TRUE(d->txtOutput->isLocked());
     EXPECT_FALSE(d->Text1->isLocked());
-    EXPECT_EQ(d->Converter().GlyphCount(), 160);
+    // Its converter is loaded: typed text shows converted.
+    d->Text1->setText(QStringLiteral("ek o.Diaa bhaaShaa"));
+    QApplication::processEvents();
+    EXPECT_EQ(d->txtOutput->text(), convertedOutput(QStringLiteral("ek o.Diaa bhaaShaa")));
+    EXPECT_NE(d->txtOutput->text().trimmed(), QString());
 }
 
 TEST(StartupFolderTest, TheProgramLeavesTheCurrentFolderAlone) {

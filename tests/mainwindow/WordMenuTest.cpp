@@ -15,13 +15,8 @@
 
 namespace {
 
-class WordMenuTest : public FirstDocumentFixture {
+class WordMenuTest : public WithLexicon<FirstDocumentFixture> {
 protected:
-    void SetUp() override {
-        FirstDocumentFixture::SetUp();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return mdi->wordSource().suggester() != nullptr; }, 10000))
-            << mdi->wordSource().error().toStdString();
-    }
     std::vector<tamberlo::suggest::Suggestion> expectedFor(const char16_t* roman) {
         return mdi->wordSource().suggester()->suggest(roman, 5);
     }

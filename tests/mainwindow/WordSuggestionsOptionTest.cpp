@@ -6,37 +6,15 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "WordSuggestions.h"
 
 namespace {
 
-class WordSuggestionsOptionTest : public AppFixture {
+class WordSuggestionsOptionTest : public WithLexicon<AppFixture> {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return mdi->wordSource().suggester() != nullptr; }, 10000))
-            << mdi->wordSource().error().toStdString();
-    }
-    static void toggle(frmNotePad* d) {
-        emit d->mnuOptions->aboutToShow();
-        d->mnuOptionsWordSuggestions->trigger();
-    }
-    static bool checked(frmNotePad* d) {
-        emit d->mnuOptions->aboutToShow();
-        return d->mnuOptionsWordSuggestions->isChecked();
-    }
-    // Types a loose word at the end of the window's input pane; whether a list shows for it.
-    bool listShowsAfterTyping(frmNotePad* d) {
-        activate(d);
-        d->Text1->setFocus();
-        d->Text1->selectAll();
-        type(d->Text1, QStringLiteral("bhasha"));
-        auto* suggestions = d->findChild<WordSuggestions*>();
-        EXPECT_NE(suggestions, nullptr);
-        const bool shown = suggestions && suggestions->isShown();
-        if (suggestions) suggestions->hide();
-        return shown;
-    }
+    static void toggle(frmNotePad* d) { chooseOption(d, d->mnuOptionsWordSuggestions); }
+    static bool checked(frmNotePad* d) { return optionChecked(d, d->mnuOptionsWordSuggestions); }
+    // Types a loose word in the window's input pane; whether a list shows for it.
+    bool listShowsAfterTyping(frmNotePad* d) { return suggestionsShowAfterTyping(d, QStringLiteral("bhasha")); }
 };
 
 }  // namespace
@@ -62,10 +40,8 @@ TEST_F(WordSuggestionsOptionTest, OnByDefaultThenOneChoiceForEveryWindowKeptInTh
     EXPECT_FALSE(listShowsAfterTyping(doc(3)));
 
     // The next run starts without the list; turning it back on brings it back.
-    mdi.reset();
-    mdi = std::make_unique<frmMDI>(ui);
-    mdi->startUp();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return mdi->wordSource().suggester() != nullptr; }, 10000));
+    startAgain();
+    ASSERT_NO_FATAL_FAILURE(waitForLexicon());
     EXPECT_FALSE(checked(doc(1)));
     EXPECT_FALSE(listShowsAfterTyping(doc(1)));
     toggle(doc(1));

@@ -3,6 +3,7 @@
 #include "MdiBackground.h"
 #include "RecoveryStore.h"
 #include "UserWordsFile.h"
+#include "WordSuggestions.h"
 
 #include <QApplication>
 #include <QDir>
@@ -75,4 +76,43 @@ void AppFixture::type(QWidget* target, const QString& text) {
 
 void AppFixture::key(QWidget* target, int k, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(target, static_cast<Qt::Key>(k), modifiers);
+}
+
+void AppFixture::chooseOption(frmNotePad* window, QAction* item) {
+    emit window->mnuOptions->aboutToShow();
+    ASSERT_TRUE(window->mnuOptions->actions().contains(item)) << item->text().toStdString();
+    ASSERT_TRUE(item->isEnabled()) << item->text().toStdString();
+    item->trigger();
+}
+
+bool AppFixture::optionChecked(frmNotePad* window, QAction* item) {
+    emit window->mnuOptions->aboutToShow();
+    EXPECT_TRUE(window->mnuOptions->actions().contains(item)) << item->text().toStdString();
+    return item->isChecked();
+}
+
+void AppFixture::startAgain() {
+    mdi.reset();
+    QApplication::processEvents();
+    mdi = std::make_unique<frmMDI>(ui);
+    mdi->startUp();
+}
+
+void AppFixture::waitForLexicon() {
+    ASSERT_TRUE(QTest::qWaitFor([this] { return mdi->wordSource().ready(); }, 10000));
+    ASSERT_NE(mdi->wordSource().suggester(), nullptr) << mdi->wordSource().error().toStdString();
+    ASSERT_NE(mdi->wordSource().spellChecker(), nullptr);
+}
+
+bool AppFixture::suggestionsShowAfterTyping(frmNotePad* window, const QString& roman) {
+    activate(window);
+    window->Text1->setFocus();
+    window->Text1->selectAll();
+    type(window->Text1, roman);
+    auto* suggestions = window->findChild<WordSuggestions*>();
+    EXPECT_NE(suggestions, nullptr);
+    if (!suggestions) return false;
+    const bool shown = suggestions->isShown();
+    suggestions->hide();
+    return shown;
 }

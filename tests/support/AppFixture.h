@@ -27,6 +27,19 @@ protected:
     static void type(QWidget* target, const QString& text);
     // Sends one key with modifiers to the widget that has the focus.
     static void key(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Chooses an item of a window's Options menu as the user does: the menu opens first, which
+    // brings its check marks up to date, and the item must be in it and enabled.
+    static void chooseOption(frmNotePad* window, QAction* item);
+    // Whether an item shows checked in a window's Options menu as the menu opens.
+    static bool optionChecked(frmNotePad* window, QAction* item);
+    // Ends this run of the program and starts the next one, which reads what this one stored.
+    void startAgain();
+    // Waits for the lexicon the program loads on a thread of its own; fails with the reason when
+    // it cannot be loaded.
+    void waitForLexicon();
+    // Types a Roman word in place of a window's input text; whether the suggestion list shows
+    // for it (the list is closed again).
+    bool suggestionsShowAfterTyping(frmNotePad* window, const QString& roman);
 
     ScriptedUiServices ui;
     std::unique_ptr<frmMDI> mdi;
@@ -39,6 +52,16 @@ protected:
     void SetUp() override;
 
     frmNotePad* d = nullptr;
+};
+
+// A fixture whose program has loaded its lexicon, so that suggestions and the spell check answer.
+template <class Base>
+class WithLexicon : public Base {
+protected:
+    void SetUp() override {
+        Base::SetUp();
+        if (!::testing::Test::HasFatalFailure()) this->waitForLexicon();
+    }
 };
 
 // Removes every value the program stored in the per-user settings (tests run with a private
