@@ -7,7 +7,6 @@
 
 #include <cstddef>
 
-#include "DocumentRegistry.h"
 #include "frmNotePad.h"
 
 class QWidget;
@@ -17,13 +16,8 @@ namespace tamberlo::bench {
 // Hosts document windows outside a main window; closing one asks nothing.
 class BenchHost : public DocumentHost {
 public:
-    BenchHost() { registry_.reset(); }
-    DocumentRegistry& registry() override { return registry_; }
     bool queryUnload(frmNotePad&) override { return true; }
     void unload(frmNotePad&) override {}
-
-private:
-    DocumentRegistry registry_;
 };
 
 // About `bytes` of generated phonetic text in lines ending in CR LF, as a document holds it.
