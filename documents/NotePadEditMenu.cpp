@@ -1,4 +1,4 @@
-// The document window's Edit menu.
+// The document window's Edit menu: its shortcuts before the panes' own keys.
 #include <QKeyEvent>
 
 #include "frmNotePad.h"
@@ -36,32 +36,13 @@ private:
 
 }  // namespace
 
-void frmNotePad::buildEditMenu() {
-    mnuEdit = new QMenu(QStringLiteral("&Edit"), this);
-    mnuEditUndo = mnuEdit->addAction(QStringLiteral("&Undo"));
-    mnuEditUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mnuEditRedo = mnuEdit->addAction(QStringLiteral("&Redo"));
-    mnuEditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    mnuESep0 = mnuEdit->addSeparator();
-    mnuEditCut = mnuEdit->addAction(QStringLiteral("Cu&t"));
-    mnuEditCut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    mnuEditCopy = mnuEdit->addAction(QStringLiteral("&Copy"));
-    mnuEditCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    mnuEditPaste = mnuEdit->addAction(QStringLiteral("&Paste"));
-    mnuEditPaste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-    mnuEditPasteRoman = mnuEdit->addAction(QStringLiteral("Paste Odia as &Roman"));
-    mnuEditPasteRoman->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
-    mnuEditDelete = mnuEdit->addAction(QStringLiteral("De&lete"));
-    mnuEditDelete->setShortcut(QKeySequence(Qt::Key_Delete));
-    mnuESep1 = mnuEdit->addSeparator();
-    mnuEditSelectAll = mnuEdit->addAction(QStringLiteral("Select &All"));
-    mnuEditSelectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    mnuEditTime = mnuEdit->addAction(QStringLiteral("Time/&Date"));
-
-    auto* filter = new MenuShortcutsFirst(
-        {mnuEditUndo, mnuEditRedo, mnuEditCut, mnuEditCopy, mnuEditPaste, mnuEditPasteRoman, mnuEditDelete,
-         mnuEditSelectAll},
-        this);
+void frmNotePad::putEditShortcutsFirst() {
+    if (!mnuEdit) return;
+    std::vector<QAction*> items;
+    for (QAction* item : mnuEdit->actions()) {
+        if (!item->shortcuts().isEmpty()) items.push_back(item);
+    }
+    auto* filter = new MenuShortcutsFirst(std::move(items), this);
     Text1->installEventFilter(filter);
     txtOutput->installEventFilter(filter);
 }

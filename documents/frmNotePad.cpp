@@ -87,15 +87,7 @@ frmNotePad::frmNotePad(DocumentHost& host, QWidget* parent) : QWidget(parent), h
     connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { Text1->setFontSize(v); });
     connect(VScroll2, &QScrollBar::valueChanged, this, [this](int v) { txtOutput->setFontSize(v); });
 
-    buildFileMenu();
-    buildEditMenu();
-    buildSearchMenu();
-    buildOptionsMenu();
-    buildWindowMenu();
-    buildHelpMenu();
-
     // The load steps.
-    loadFonts();
     live_ = new LiveOutput(Text1, txtOutput, lineConverter(document_->converter(), false), this);
     txtOutput->setToolTip(legacyOutputTooltip());
     connect(Text1->document(), &QTextDocument::contentsChange, this, &frmNotePad::onInputChange);
@@ -118,47 +110,6 @@ frmNotePad::frmNotePad(DocumentHost& host, QWidget* parent) : QWidget(parent), h
 }
 
 frmNotePad::~frmNotePad() = default;
-
-std::vector<QMenu*> frmNotePad::menus() const {
-    std::vector<QMenu*> bar;
-    for (QMenu* menu : {mnuFile, mnuEdit, mnuSearch, mnuOptions, mnuWindow, mnuHelp}) {
-        if (menu) bar.push_back(menu);
-    }
-    return bar;
-}
-
-void frmNotePad::buildOptionsMenu() {
-    mnuOptions = new QMenu(QStringLiteral("&Options"), this);
-    mnuFont = mnuOptions->addMenu(QStringLiteral("Input &Font..."));
-    mnuOptionsToolbar = mnuOptions->addAction(QStringLiteral("&Toolbar"));
-    mnuOptionsToolbar->setCheckable(true);
-    mnuOptionsUnicode = mnuOptions->addAction(QStringLiteral("&Unicode Odia"));
-    mnuOptionsUnicode->setCheckable(true);
-    mnuOptionsOdiaFont = mnuOptions->addAction(QStringLiteral("Odia F&ont..."));
-    mnuOptionsOdiaDigits = mnuOptions->addAction(QStringLiteral("Odia &Digits"));
-    mnuOptionsOdiaDigits->setCheckable(true);
-    mnuOptionsWordWrap = mnuOptions->addAction(QStringLiteral("&Word Wrap"));
-    mnuOptionsWordWrap->setCheckable(true);
-    mnuOptionsWordSuggestions = mnuOptions->addAction(QStringLiteral("Word &Suggestions"));
-    mnuOptionsWordSuggestions->setCheckable(true);
-    mnuOptionsCheckSpelling = mnuOptions->addAction(QStringLiteral("&Check Spelling"));
-    mnuOptionsCheckSpelling->setCheckable(true);
-    mnuOptionsMyWords = mnuOptions->addAction(QStringLiteral("M&y Words..."));
-    mnuOptions->addSeparator();
-    mnuOptionsLarger = mnuOptions->addAction(QStringLiteral("&Larger Text"));
-    // Ctrl+= too: on most keyboards "+" needs Shift.
-    mnuOptionsLarger->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    mnuOptionsSmaller = mnuOptions->addAction(QStringLiteral("S&maller Text"));
-    mnuOptionsSmaller->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    mnuOptionsNormalSize = mnuOptions->addAction(QStringLiteral("&Normal Text Size"));
-    mnuOptionsNormalSize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-    connect(mnuOptionsLarger, &QAction::triggered, this, [this] { zoomPanes(1); });
-    connect(mnuOptionsSmaller, &QAction::triggered, this, [this] { zoomPanes(-1); });
-    connect(mnuOptionsNormalSize, &QAction::triggered, this, [this] {
-        normalPaneSizes();
-        emit paneSizesZoomed(VScroll1->value(), VScroll2->value());
-    });
-}
 
 int frmNotePad::zoomedSize(int size, int steps) {
     for (; steps > 0; --steps) size = std::max(size + 1, static_cast<int>(std::lround(size * 1.1)));
@@ -213,15 +164,8 @@ void frmNotePad::showOdiaDigits() {
     }
 }
 
-void frmNotePad::buildWindowMenu() {
-    mnuWindow = new QMenu(QStringLiteral("&Window"), this);
-    mnuWindowCascade = mnuWindow->addAction(QStringLiteral("&Cascade"));
-    mnuWindowTile = mnuWindow->addAction(QStringLiteral("&Tile"));
-    mnuWindowArrange = mnuWindow->addAction(QStringLiteral("&Arrange Icons"));
-    connect(mnuWindow, &QMenu::aboutToShow, this, &frmNotePad::refreshWindowList);
-}
-
 void frmNotePad::loadFonts() {
+    if (!mnuFont) return;
     const QStringList families = QFontDatabase::families();
     for (int i = 0; i < families.size(); ++i) {
         QAction* item = mnuFont->addAction(literalCaption(families[i]));
@@ -349,20 +293,20 @@ void frmNotePad::applyResizeRules() {
 
 void frmNotePad::refreshWindowList() {
     for (QAction* a : windowListActions_) {
-        mnuWindow->removeAction(a);
+        windowListMenu_->removeAction(a);
         a->deleteLater();
     }
     windowListActions_.clear();
     QMdiSubWindow* own = subWindow();
     QMdiArea* area = own ? own->mdiArea() : nullptr;
     if (!area) return;
-    windowListActions_.push_back(mnuWindow->addSeparator());
+    windowListActions_.push_back(windowListMenu_->addSeparator());
     int n = 0;
     for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::CreationOrder)) {
         auto* doc = qobject_cast<frmNotePad*>(sub->widget());
         if (!doc) continue;
         ++n;
-        QAction* item = mnuWindow->addAction(
+        QAction* item = windowListMenu_->addAction(
             (n < 10 ? QStringLiteral("&%1 ").arg(n) : QStringLiteral("%1 ").arg(n)) + literalCaption(doc->shownCaption()));
         item->setCheckable(true);
         item->setChecked(sub == area->activeSubWindow());

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "CommandMenus.h"
 #include "Document.h"
 #include "TextPane.h"
 
@@ -92,9 +93,12 @@ public:
     QScrollBar* VScroll1;
     QScrollBar* VScroll2;
 
-    // Menus, in menu-bar order, and their items. The frame wires the commands. A menu that
-    // this build does not offer stays nullptr and is left out of the bar.
-    std::vector<QMenu*> menus() const;
+    // Builds the window's menus: the command table's items as `layout` lays them out, each
+    // running its command for this window. Fills the font list.
+    void buildMenus(const CommandTable& table, std::span<const MenuLayout> layout);
+    // Menus, in menu-bar order, and their items by their names. An item or menu that the layout
+    // leaves out stays nullptr.
+    std::vector<QMenu*> menus() const { return menuBar_; }
     QMenu* mnuFile = nullptr;
     QAction* mnuFileNew = nullptr;
     QAction* mnuFileOpen = nullptr;
@@ -161,13 +165,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Each menu is built in the file of its own commands.
-    void buildFileMenu();
-    void buildEditMenu();
-    void buildSearchMenu();
-    void buildOptionsMenu();
-    void buildWindowMenu();
-    void buildHelpMenu();
+    // The Edit menu's shortcuts go before the panes' own keys.
+    void putEditShortcutsFirst();
     void loadFonts();
     void onInputChange(int position, int removed, int added);
     // The view follows its document's rendering options.
@@ -187,5 +186,7 @@ private:
     bool importing_ = false;
     bool closeConfirmed_ = false;
     TextPane* lastPane_ = nullptr;
+    std::vector<QMenu*> menuBar_;
+    QMenu* windowListMenu_ = nullptr;
     std::vector<QAction*> windowListActions_;
 };

@@ -1,27 +1,10 @@
-// The File commands: opening, saving and the recent-file items, in the main window's menu and
-// in every document window's.
+// The File commands that open documents: Open, the files named on the command line or dropped,
+// and the recent-file items.
 #include <QAction>
 #include <QFileInfo>
 
 #include "UiServices.h"
 #include "frmMDI.h"
-
-void frmMDI::wireFileCommands(frmNotePad* doc) {
-    connect(doc->mnuFileNew, &QAction::triggered, this, &frmMDI::NewDocument);
-    connect(doc->mnuFileOpen, &QAction::triggered, this, &frmMDI::PromptAndOpenFile);
-    // Save writes the window whose menu was used, whichever window is active.
-    connect(doc->mnuFileSave, &QAction::triggered, this, [this, doc] { files_.Save(doc->document()); });
-    connect(doc->mnuFileSaveAs, &QAction::triggered, this, [this, doc] { files_.SaveAs(doc->document()); });
-    connect(doc->mnuFileExit, &QAction::triggered, this, &QWidget::close);
-    wireRecentItems(doc->mnuRecentFile);
-}
-
-void frmMDI::wireRecentItems(const std::vector<QAction*>& items) {
-    for (std::size_t n = 1; n < items.size(); ++n) {
-        QAction* item = items[n];
-        connect(item, &QAction::triggered, this, [this, item] { OpenRecentFile(item); });
-    }
-}
 
 void frmMDI::PromptAndOpenFile() {
     const std::optional<QString> path = ui_.openFileName(this, QString());

@@ -1,27 +1,14 @@
-// The commands that take a document's Odia out and bring existing Odia in: File > Export Odia,
-// File > Print, File > Import Odia Text, File > Convert Legacy Document and Edit > Paste Odia as Roman.
+// The commands that bring existing Odia in as new documents or copies: File > Import Odia Text
+// and File > Convert Legacy Document.
 #include <QAction>
 #include <QFileInfo>
 
 #include "DocumentConvertCommand.h"
 #include "DocumentRegistry.h"
-#include "ExportCommands.h"
 #include "OdiaImport.h"
 #include "RegularFile.h"
 #include "UiServices.h"
 #include "frmMDI.h"
-
-void frmMDI::wireOdiaCommands(frmNotePad* doc) {
-    // Like Save, they act on the window whose menu was used.
-    connect(doc->mnuFileExport, &QAction::triggered, this, [this, doc] {
-        ExportOdia(doc->document(), ui_, this, [this](const QString& path) { return files_.windowOfFile(path) != nullptr; });
-    });
-    connect(doc->mnuFilePrint, &QAction::triggered, this, [this, doc] { PrintOdia(doc->document(), ui_, this); });
-    connect(doc->mnuFileImport, &QAction::triggered, this, &frmMDI::ImportOdiaText);
-    connect(doc->mnuFileConvertDocument, &QAction::triggered, this, &frmMDI::ConvertLegacyDocumentFile);
-    // Like Paste, on the active document.
-    connect(doc->mnuEditPasteRoman, &QAction::triggered, this, [this] { PasteOdiaAsRoman(activeDocument(), words_.legacyCodeJudge()); });
-}
 
 void frmMDI::ImportOdiaText() {
     const std::optional<QString> path = ui_.openFileName(this, QString());

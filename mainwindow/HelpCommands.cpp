@@ -1,4 +1,4 @@
-// The Help menus (Keyboard Map, About) and the status bar: the cluster being typed at the
+// The Help commands (Keyboard Map, About) and the status bar: the cluster being typed at the
 // caret and the current view.
 #include <QLabel>
 #include <QStatusBar>
@@ -7,28 +7,19 @@
 #include "About.h"
 #include "CaretCluster.h"
 #include "CaretContext.h"
+#include "Command.h"
 #include "EngineText.h"
 #include "KeyMap.h"
+#include "MainWindowCommandRows.h"
 #include "frmKeyMap.h"
 #include "frmMDI.h"
 
-void frmMDI::buildHelpMenu() {
-    mnuHelp = new QMenu(QStringLiteral("&Help"), this);
-    mnuHelpKeyboardMap = mnuHelp->addAction(QStringLiteral("&Keyboard Map"));
-    mnuHelpKeyboardMap->setShortcut(QKeySequence(Qt::Key_F1));
-    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About Tamberlo"));
-    connect(mnuHelpKeyboardMap, &QAction::triggered, this, &frmMDI::ShowKeyboardMap);
-    connect(mnuHelpAbout, &QAction::triggered, this, &frmMDI::ShowAbout);
-}
-
-void frmMDI::wireHelpCommands(frmNotePad* doc) {
-    connect(doc->mnuHelpKeyboardMap, &QAction::triggered, this, &frmMDI::ShowKeyboardMap);
-    connect(doc->mnuHelpAbout, &QAction::triggered, this, &frmMDI::ShowAbout);
-    // The caret moves with every keystroke; only the active window's caret is shown.
-    connect(doc->Text1, &QPlainTextEdit::cursorPositionChanged, this, [this, doc] {
-        if (doc == activeDocument()) updateStatusBar();
-    });
-    connect(doc->mnuOptionsUnicode, &QAction::triggered, this, &frmMDI::updateStatusBar);
+void addHelpCommands(CommandTable& table, frmMDI& frame) {
+    table.add({.id = QStringLiteral("mnuHelpKeyboardMap"), .caption = QStringLiteral("&Keyboard Map"),
+               .shortcuts = {QKeySequence(Qt::Key_F1)},
+               .run = [&frame](const CommandChoice&) { frame.ShowKeyboardMap(); }});
+    table.add({.id = QStringLiteral("mnuHelpAbout"), .caption = QStringLiteral("&About Tamberlo"),
+               .run = [&frame](const CommandChoice&) { frame.ShowAbout(); }});
 }
 
 void frmMDI::buildStatusBar() {

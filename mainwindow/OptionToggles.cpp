@@ -21,17 +21,22 @@ QString legacyViewRefusal(const frmMDI& frame, bool unicode) {
 
 // In the order a new window takes them: the digits before the view that shows them.
 const OptionToggle kToggles[] = {
-    {&settings::OdiaDigits, &AppState::OdiaDigits, &frmNotePad::mnuOptionsOdiaDigits,
+    {"mnuOptionsOdiaDigits", "Odia &Digits",
+     &settings::OdiaDigits, &AppState::OdiaDigits, &frmNotePad::mnuOptionsOdiaDigits,
      [](frmNotePad& window, bool on) { window.document().setOdiaDigits(on); }},
-    {&settings::UnicodeOutput, &AppState::UnicodeOutput, &frmNotePad::mnuOptionsUnicode,
+    {"mnuOptionsUnicode", "&Unicode Odia",
+     &settings::UnicodeOutput, &AppState::UnicodeOutput, &frmNotePad::mnuOptionsUnicode,
      [](frmNotePad& window, bool on) { window.document().setUnicodeOutput(on); }, legacyViewRefusal},
-    {&settings::WordWrap, &AppState::WordWrap, &frmNotePad::mnuOptionsWordWrap,
+    {"mnuOptionsWordWrap", "&Word Wrap",
+     &settings::WordWrap, &AppState::WordWrap, &frmNotePad::mnuOptionsWordWrap,
      [](frmNotePad& window, bool on) { window.setWordWrap(on); }},
-    {&settings::WordSuggestions, &AppState::WordSuggestions, &frmNotePad::mnuOptionsWordSuggestions,
+    {"mnuOptionsWordSuggestions", "Word &Suggestions",
+     &settings::WordSuggestions, &AppState::WordSuggestions, &frmNotePad::mnuOptionsWordSuggestions,
      [](frmNotePad& window, bool on) {
          if (auto* suggestions = window.findChild<WordSuggestions*>()) suggestions->setAsYouType(on);
      }},
-    {&settings::CheckSpelling, &AppState::CheckSpelling, &frmNotePad::mnuOptionsCheckSpelling,
+    {"mnuOptionsCheckSpelling", "&Check Spelling",
+     &settings::CheckSpelling, &AppState::CheckSpelling, &frmNotePad::mnuOptionsCheckSpelling,
      [](frmNotePad& window, bool on) {
          if (auto* marks = window.findChild<SpellMarks*>()) marks->setOn(on);
      }},
@@ -50,14 +55,8 @@ void frmMDI::loadOptionToggles() {
     }
 }
 
-void frmMDI::wireOptionToggles(frmNotePad* doc) {
-    for (const OptionToggle& toggle : optionToggles()) {
-        toggle.apply(*doc, state_.*toggle.value);
-        connect(doc->*toggle.item, &QAction::triggered, this, [this, &toggle] { FlipOptionToggle(toggle); });
-    }
-    connect(doc->mnuOptions, &QMenu::aboutToShow, this, [this, doc] {
-        for (const OptionToggle& toggle : optionToggles()) (doc->*toggle.item)->setChecked(state_.*toggle.value);
-    });
+void frmMDI::applyOptionToggles(frmNotePad* doc) {
+    for (const OptionToggle& toggle : optionToggles()) toggle.apply(*doc, state_.*toggle.value);
 }
 
 void frmMDI::FlipOptionToggle(const OptionToggle& toggle) {

@@ -1,6 +1,7 @@
 // The on/off items of the Options menu. Each is one choice for every document window at once,
-// kept across runs: a row says where the choice is kept, which item shows it in a document
-// window, and what it changes in the window. A new choice is one row here.
+// kept across runs: a row says how its item is named and captioned, where the choice is kept,
+// which item shows it in a document window, and what it changes in the window. A new choice is
+// one row here and its place in the menu layout.
 #pragma once
 
 #include <QString>
@@ -14,6 +15,8 @@ class frmMDI;
 class frmNotePad;
 
 struct OptionToggle {
+    const char* id;       // its command's name
+    const char* caption;  // its item's caption
     const settings::Key<bool>* key;
     bool AppState::* value;        // the choice as it stands
     QAction* frmNotePad::* item;   // its checkable item in each document window's Options menu

@@ -172,3 +172,14 @@ ImageButton* Toolbar::addButton(const QString& name, const QString& tip, Symbol 
 void Toolbar::setEditButtonsVisible(bool visible) {
     for (ImageButton* button : editButtons()) button->setVisible(visible);
 }
+
+ImageButton* Toolbar::button(const QString& icon) const {
+    const std::pair<const char*, ImageButton*> buttons[] = {
+        {"document-new", imgFileNewButton}, {"document-open", imgFileOpenButton}, {"edit-cut", imgCutButton},
+        {"edit-copy", imgCopyButton},       {"edit-paste", imgPasteButton},
+    };
+    for (const auto& [name, button] : buttons) {
+        if (icon == QLatin1String(name)) return button;
+    }
+    return nullptr;
+}

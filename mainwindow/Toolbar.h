@@ -35,6 +35,10 @@ public:
     QLabel* imgPasteButtonUp;
     QLabel* imgPasteButtonDn;
 
+    // The button showing the picture of this freedesktop icon name ("document-new", "document-open",
+    // "edit-cut", "edit-copy", "edit-paste"); nullptr for any other.
+    ImageButton* button(const QString& icon) const;
+
     std::array<ImageButton*, 3> editButtons() const { return {imgCutButton, imgCopyButton, imgPasteButton}; }
     void setEditButtonsVisible(bool visible);
 

@@ -6,10 +6,14 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "EditCommands.h"
+#include "EditCommandRows.h"
+#include "ExportCommandRows.h"
 #include "FileDrops.h"
+#include "MainWindowCommandRows.h"
 #include "MdiBackground.h"
-#include "RecentFileItems.h"
+#include "MenuLayouts.h"
+#include "SaveCommandRows.h"
+#include "SearchCommandRows.h"
 #include "SpellMarks.h"
 #include "UiServices.h"
 #include "UserWordsFile.h"
@@ -37,9 +41,10 @@ frmMDI::frmMDI(UiServices& ui, const std::string& lexiconPath, QWidget* parent)
     layout->addWidget(mdiArea_, 1);
     setCentralWidget(client);
 
+    registerCommands();
     buildMenus();
     buildStatusBar();
-    wireToolbar();
+    placeToolbarCommands();
     drops_ = new FileDrops([this](const QStringList& paths) { OpenFiles(paths); }, this);
     setAcceptDrops(true);
     installEventFilter(drops_);
@@ -63,28 +68,43 @@ frmMDI::~frmMDI() {
     disconnect(mdiArea_, nullptr, this, nullptr);
 }
 
-void frmMDI::buildMenus() {
-    mnuFile = new QMenu(QStringLiteral("&File"), this);
-    mnuFileNew = mnuFile->addAction(QStringLiteral("&New"));
-    mnuFileOpen = mnuFile->addAction(QStringLiteral("&Open"));
-    mnuFileConvertDocument = mnuFile->addAction(QStringLiteral("Convert &Legacy Document..."));
-    mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit"));
-    mnuFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    mnuSeparator = mnuFile->addSeparator();
-    mnuRecentFile = addRecentFileItems(mnuFile);
-    mnuOptions = new QMenu(QStringLiteral("&Options"), this);
-    mnuOptionsToolbar = mnuOptions->addAction(QStringLiteral("&Toolbar"));
-    mnuOptionsToolbar->setCheckable(true);
+void frmMDI::registerCommands() {
+    addFileCommands(commands_, *this);
+    addSaveCommands(commands_, files_);
+    addExportCommands(commands_, *this, files_, words_);
+    addEditCommands(commands_, *this);
+    addSearchCommands(commands_, *this, state_.search);
+    addOptionCommands(commands_, *this);
+    addWindowCommands(commands_, *this);
+    addHelpCommands(commands_, *this);
+}
 
-    connect(mnuFileNew, &QAction::triggered, this, &frmMDI::NewDocument);
-    connect(mnuFileOpen, &QAction::triggered, this, &frmMDI::PromptAndOpenFile);
-    connect(mnuFileConvertDocument, &QAction::triggered, this, &frmMDI::ConvertLegacyDocumentFile);
-    wireRecentItems(mnuRecentFile);
-    connect(mnuFileExit, &QAction::triggered, this, &frmMDI::ExitAtOnce);
-    connect(mnuOptions, &QMenu::aboutToShow, this, [this] { syncToolbarMark(mnuOptionsToolbar); });
-    connect(mnuOptionsToolbar, &QAction::triggered, this, [this] { ToggleToolbar(this); });
-    buildHelpMenu();
+void frmMDI::buildMenus() {
+    BuiltMenus built = ::buildMenus(commands_, frameMenuLayout(), nullptr, this);
+    mnuFile = built.menu(QStringLiteral("mnuFile"));
+    mnuOptions = built.menu(QStringLiteral("mnuOptions"));
+    mnuHelp = built.menu(QStringLiteral("mnuHelp"));
+    mnuFileNew = built.item(QStringLiteral("mnuFileNew"));
+    mnuFileOpen = built.item(QStringLiteral("mnuFileOpen"));
+    mnuFileConvertDocument = built.item(QStringLiteral("mnuFileConvertDocument"));
+    mnuFileExit = built.item(QStringLiteral("mnuFileExit"));
+    mnuSeparator = built.item(QStringLiteral("mnuSeparator"));
+    mnuOptionsToolbar = built.item(QStringLiteral("mnuOptionsToolbar"));
+    mnuHelpKeyboardMap = built.item(QStringLiteral("mnuHelpKeyboardMap"));
+    mnuHelpAbout = built.item(QStringLiteral("mnuHelpAbout"));
+    // Refilled in place: the recent files keep a reference to the list.
+    mnuRecentFile = std::move(built.recentFiles);
+    frameMenus_ = std::move(built.bar);
     showMenusOf(nullptr);
+}
+
+void frmMDI::placeToolbarCommands() {
+    for (const Command& row : commands_.rows()) {
+        if (row.icon.isEmpty()) continue;
+        if (ImageButton* button = picToolbar_->button(row.icon)) {
+            connect(button, &ImageButton::clicked, this, [&row] { row.runFor({}); });
+        }
+    }
 }
 
 void frmMDI::startUp(const QStringList& files) {
@@ -123,6 +143,7 @@ void frmMDI::finishStartUp() {
 
 frmNotePad* frmMDI::createDocumentWindow(int /*slot*/) {
     auto* doc = new frmNotePad(*this);
+    doc->buildMenus(commands_, documentMenuLayout());
     // The registry keeps each slot's modified state as its document marks it.
     connect(&doc->document(), &Document::modifiedMarked, this, [this, doc](bool modified) {
         const int s = doc->slot();
@@ -135,28 +156,20 @@ frmNotePad* frmMDI::createDocumentWindow(int /*slot*/) {
         pane->installEventFilter(drops_);
         pane->viewport()->installEventFilter(drops_);
     }
-    wireFileCommands(doc);
     recovery_.watch(doc->document());
-    wireEditCommands(doc);
-    wireSearchCommands(doc);
-    wireOdiaCommands(doc);
     auto* suggestions = new WordSuggestions(doc->Text1, words_, doc);
     auto* marks = new SpellMarks(doc, words_, doc);
     new WordMenu(doc, *suggestions, *marks, words_, doc);
-    connect(doc->mnuOptionsMyWords, &QAction::triggered, this, [this, doc] { EditUserWords(doc); });
-    connect(doc->mnuOptions, &QMenu::aboutToShow, this, [this, doc] { syncToolbarMark(doc->mnuOptionsToolbar); });
     if (!state_.OdiaFont.isEmpty()) doc->document().setOdiaFont(state_.OdiaFont);
-    wireOptionToggles(doc);
-    connect(doc->mnuOptionsOdiaFont, &QAction::triggered, this, [this, doc] { ChooseOdiaFont(doc); });
+    applyOptionToggles(doc);
     if (state_.InputFontSize > 0 && state_.OutputFontSize > 0) {
         doc->setPaneSizes(state_.InputFontSize, state_.OutputFontSize);
     }
     connect(doc, &frmNotePad::paneSizesZoomed, this, &frmMDI::RememberPaneSizes);
-    connect(doc->mnuOptionsToolbar, &QAction::triggered, this, [this, doc] { ToggleToolbar(doc); });
-    connect(doc->mnuWindowCascade, &QAction::triggered, this, [this] { Arrange(0); });
-    connect(doc->mnuWindowTile, &QAction::triggered, this, [this] { Arrange(1); });
-    connect(doc->mnuWindowArrange, &QAction::triggered, this, [this] { Arrange(3); });
-    wireHelpCommands(doc);  // last: the status bar reads what the other commands changed
+    // The caret moves with every keystroke; only the active window's caret is shown.
+    connect(doc->Text1, &QPlainTextEdit::cursorPositionChanged, this, [this, doc] {
+        if (doc == activeDocument()) updateStatusBar();
+    });
     return doc;
 }
 
@@ -177,14 +190,6 @@ void frmMDI::NewDocument() {
     picToolbar_->setEditButtonsVisible(true);
 }
 
-void frmMDI::wireToolbar() {
-    connect(picToolbar_->imgFileNewButton, &ImageButton::clicked, this, &frmMDI::NewDocument);
-    connect(picToolbar_->imgFileOpenButton, &ImageButton::clicked, this, &frmMDI::PromptAndOpenFile);
-    connect(picToolbar_->imgCutButton, &ImageButton::clicked, this, [this] { CutSelection(activeDocument()); });
-    connect(picToolbar_->imgCopyButton, &ImageButton::clicked, this, [this] { CopySelection(activeDocument()); });
-    connect(picToolbar_->imgPasteButton, &ImageButton::clicked, this, [this] { PasteClipboard(activeDocument()); });
-}
-
 // Runs when the Toolbar item of `window` was chosen; choosing a checkable item has already
 // reversed its mark.
 void frmMDI::ToggleToolbar(QWidget* window) {
@@ -192,8 +197,6 @@ void frmMDI::ToggleToolbar(QWidget* window) {
     if (window != this) mnuOptionsToolbar->setChecked(item->isChecked());
     picToolbar_->setVisible(item->isChecked());
 }
-
-void frmMDI::syncToolbarMark(QAction* item) { item->setChecked(picToolbar_->isVisible()); }
 
 int frmMDI::arrangeIcons() {
     // Minimised windows side by side along the bottom, rows growing upwards.
@@ -257,9 +260,7 @@ void frmMDI::showMenusOf(frmNotePad* window) {
     if (window) {
         for (QMenu* menu : window->menus()) menuBar()->addMenu(menu);
     } else {
-        menuBar()->addMenu(mnuFile);
-        menuBar()->addMenu(mnuOptions);
-        menuBar()->addMenu(mnuHelp);
+        for (QMenu* menu : frameMenus_) menuBar()->addMenu(menu);
     }
 }
 

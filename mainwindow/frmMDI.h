@@ -1,5 +1,6 @@
 // frmMDI: the main window. It hosts every document window, shows the active one's menus (its
-// own while none is open), carries the toolbar strip, and starts and ends the run.
+// own while none is open), carries the toolbar strip, and starts and ends the run. Its command
+// table is where every menu item and toolbar button comes from.
 #pragma once
 
 #include <QMainWindow>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "AppState.h"
+#include "Command.h"
 #include "OptionToggles.h"
 #include "DocumentRecovery.h"
 #include "FileCommands.h"
@@ -23,7 +25,7 @@ class frmKeyMap;
 class UiServices;
 class QMdiSubWindow;
 
-class frmMDI : public QMainWindow, public DocumentHost {
+class frmMDI : public QMainWindow, public DocumentHost, public CommandContext {
     Q_OBJECT
 public:
     explicit frmMDI(UiServices& ui, QWidget* parent = nullptr);
@@ -37,7 +39,10 @@ public:
 
     AppState& state() { return state_; }
     DocumentRegistry& registry() { return state_.registry; }
-    UiServices& ui() { return ui_; }
+    UiServices& ui() override { return ui_; }
+    QWidget* dialogOwner() override { return this; }
+    // The commands of every menu and of the toolbar.
+    const CommandTable& commands() const { return commands_; }
     MdiBackground* mdiArea() const { return mdiArea_; }
     Toolbar* picToolbar() const { return picToolbar_; }
     RecentFiles& recentFiles() { return recent_; }
@@ -46,7 +51,7 @@ public:
     WordSuggestionSource& wordSource() { return words_; }
 
     // The document window the frame shows as active, or nullptr.
-    frmNotePad* activeDocument() const;
+    frmNotePad* activeDocument() const override;
 
     // Commands.
     void NewDocument();
@@ -118,25 +123,19 @@ protected:
 private:
     frmNotePad* createDocumentWindow(int slot);
     // The Options menu's on/off choices: read from the store at start-up, and given to each
-    // document window with its items wired.
+    // document window.
     void loadOptionToggles();
-    void wireOptionToggles(frmNotePad* doc);
+    void applyOptionToggles(frmNotePad* doc);
     void finishStartUp();
-    // Connect a document window's menu items to the commands, one file per group.
-    void wireFileCommands(frmNotePad* doc);
-    void wireEditCommands(frmNotePad* doc);
-    void wireSearchCommands(frmNotePad* doc);
-    void wireHelpCommands(frmNotePad* doc);
-    void buildHelpMenu();
+    // Each folder adds the rows of its own commands.
+    void registerCommands();
+    // Each command with a picture runs from the toolbar button that shows it.
+    void placeToolbarCommands();
     void buildStatusBar();
-    void wireOdiaCommands(frmNotePad* doc);
-    void wireRecentItems(const std::vector<QAction*>& items);
-    void wireToolbar();
     // Brings the edit buttons back after the last document had closed.
     void showHiddenEditButtons();
     void showMenusOf(frmNotePad* window);
     void updateMenuBar();
-    void syncToolbarMark(QAction* item);
     // Lines up the minimised windows along the bottom; gives the top of their rows.
     int arrangeIcons();
     void buildMenus();
@@ -145,6 +144,8 @@ private:
 
     UiServices& ui_;
     AppState state_;
+    CommandTable commands_;
+    std::vector<QMenu*> frameMenus_;
     RecentFiles recent_{state_.registry, mnuRecentFile};
     FileCommands files_{state_.registry, ui_, [this](const QString& path) { recent_.RememberRecentFile(path); }, this};
     DocumentRecovery recovery_{state_.registry, ui_, this};
