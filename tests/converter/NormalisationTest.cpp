@@ -71,23 +71,27 @@ TEST(Normalisation, RewritesAsTheTableSays) {
     }
 }
 
-TEST(Normalisation, HasOneHundredTwentyStepsInFourGroups) {
-    const auto& steps = tamberlo::kNormalisationSteps;
-    ASSERT_EQ(steps.size(), 120u);
-    int withBar = 0;
-    for (const auto& s : steps) withBar += s.when == tamberlo::NormalisationStep::LineHasBar;
-    EXPECT_EQ(withBar, 24);
-    EXPECT_EQ(steps[0].find, u".n");
-    EXPECT_EQ(steps[24].find, u"b ");
-    // Before the end of a word, as before a space (the same letters, in the same order).
-    for (std::size_t k = 0; k < 25; ++k) {
-        EXPECT_EQ(steps[49 + k].find.substr(0, 1), steps[24 + k].find.substr(0, 1));
-        EXPECT_EQ(steps[49 + k].find.substr(1), std::u16string_view(&tamberlo::kWordEndMarker, 1));
+// A word that ends in a bare consonant before a space, punctuation or "|" reads as if the
+// consonant had its "a"; at the end of the line it keeps its virama. Every consonant the steps
+// give an "a" to is tried at every kind of word end. Two letters have no such step that fires:
+// "f" is "P" before the word-end steps run, and "B" has none before "|".
+TEST(Normalisation, AWordEndingInAConsonantGivesItsA) {
+    tamberlo::clsOriya conv;
+    conv.init();
+    std::u16string consonants;
+    for (const auto& step : tamberlo::kNormalisationSteps) {
+        if (step.find.size() == 2 && step.find[1] == u' ' && step.find[0] != u'f') consonants += step.find[0];
     }
-    EXPECT_EQ(steps[74].find, u"b|");
-    EXPECT_EQ(steps[98].find, u"aa");
-    EXPECT_EQ(steps[119].find, std::u16string_view(&tamberlo::kWordEndMarker, 1));
-    EXPECT_EQ(steps[119].replace, u"");
+    ASSERT_GT(consonants.size(), 20u);
+    const std::u16string ends[] = {u" ", u",", u"?", u" |", u"|"};
+    for (char16_t c : consonants) {
+        const std::u16string word = u"o" + std::u16string(1, c);
+        for (const std::u16string& end : ends) {
+            if (c == u'B' && end == u"|") continue;
+            EXPECT_EQ(conv.romanToOdia(word + end), conv.romanToOdia(word + u"a" + end)) << narrow(word + end);
+        }
+        EXPECT_NE(conv.romanToOdia(word), conv.romanToOdia(word + u"a")) << narrow(word);
+    }
 }
 
 // Both real step lists compile into an automaton (so the tests below test it, beside the
