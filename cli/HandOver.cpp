@@ -50,6 +50,8 @@ std::string qtProgramPath(const std::string& folder) {
     return folder + "/../lib/tamberlo/tamberlo-convert-qt";
 }
 
+std::string converterFolder(const std::string& qtFolder) { return qtFolder + "/../../bin"; }
+
 bool namesPageTarget(const std::vector<std::string>& args) {
     const auto ownTarget = [](std::string_view name) { return name == "legacy" || name == "unicode" || name == "roman"; };
     for (std::size_t i = 0; i < args.size(); ++i) {

@@ -31,7 +31,9 @@ int handOverRun(char* argv[]);
 // The parts that hand the run over: argv is the program's own, passed on unchanged.
 QtParts handOverParts(char* argv[]);
 
-// Where the program with the Qt parts lies, for a program in `folder`.
+// Where the program with the Qt parts lies, for a program in `folder`; and the other way round,
+// the folder of tamberlo-convert for the program with the Qt parts in `qtFolder`.
 std::string qtProgramPath(const std::string& folder);
+std::string converterFolder(const std::string& qtFolder);
 
 }  // namespace tamberlo::cli

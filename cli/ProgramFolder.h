@@ -7,7 +7,9 @@
 
 namespace tamberlo::cli {
 
-// The folder of the running program, or "." when the system does not tell it.
+// The folder of tamberlo-convert: the running program's, or "." when the system does not tell it.
+// tamberlo-convert-qt, which lives elsewhere, names the folder of the tamberlo-convert that started it.
 std::string programFolder();
+void setProgramFolder(std::string folder);
 
 }  // namespace tamberlo::cli

@@ -29,6 +29,23 @@ std::string zipOf(const std::vector<std::pair<std::string, std::string>>& entrie
     return out;
 }
 
+// One entry of a package on disk, or empty text.
+std::string entryOf(const std::string& package, const char* name) {
+    zip_t* zip = zip_open(package.c_str(), ZIP_RDONLY, nullptr);
+    if (!zip) return {};
+    std::string out;
+    zip_stat_t st;
+    if (zip_stat(zip, name, 0, &st) == 0) {
+        if (zip_file_t* file = zip_fopen(zip, name, 0)) {
+            out.resize(st.size);
+            if (zip_fread(file, out.data(), st.size) != static_cast<zip_int64_t>(st.size)) out.clear();
+            zip_fclose(file);
+        }
+    }
+    zip_close(zip);
+    return out;
+}
+
 int run(const TempDir& dir, const std::string& args) {
     const std::string command = "cd '" + dir.path().string() + "' && '" TAMBERLO_CONVERT_PATH "' " + args +
                                 " >stdout 2>stderr";
@@ -70,6 +87,23 @@ TEST(ConvertDocumentProgramTest, ConvertsADocxAndRefusesBadInputLeavingTheOutput
     EXPECT_EQ(run(dir, "--from legacy --to unicode letter.docx -o letter.docx"), 1);
     EXPECT_EQ(dir.read("letter.docx"), docx);
     EXPECT_EQ(run(dir, "--from legacy --to unicode letter.docx"), 2);
+}
+
+// Codes that stand for two letters are read as the lexicon installed beside tamberlo-convert says,
+// also when the document is converted by the program it hands documents to.
+TEST(ConvertDocumentProgramTest, ADocumentIsReadAsTheInstalledLexiconSays) {
+    TempDir dir;
+    // The codes of "pa.Dhibaa" (ପଢ଼ିବା): 5A is also the start of another reading.
+    const std::string document =
+        "<?xml version=\"1.0\"?><w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+        "<w:body><w:p><w:r><w:rPr><w:rFonts w:ascii=\"OR-TTSarala\"/></w:rPr><w:t>`ZBa\xC3\x90</w:t></w:r></w:p>"
+        "</w:body></w:document>";
+    dir.write("letter.docx", zipOf({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", document}}));
+    ASSERT_EQ(run(dir, "--from legacy --to unicode letter.docx -o out.docx --report report.tsv"), 0)
+        << dir.read("stderr");
+    const std::string converted = entryOf((dir.path() / "out.docx").string(), "word/document.xml");
+    EXPECT_NE(converted.find("ପଢ଼ିବା"), std::string::npos) << converted;
+    EXPECT_EQ(dir.read("report.tsv"), "part\tparagraph\tkind\tcodes\treading\tnote\n");
 }
 
 }  // namespace
