@@ -1,5 +1,7 @@
 #include "RomanWords.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isLetter(QChar c) {
@@ -62,18 +64,41 @@ std::vector<LineSpan> romanWords(QStringView line) {
     return words;
 }
 
+namespace {
+
+// The run of word characters around `position`, and where it starts in the line. A word never
+// reaches over another character, and whether a full stop ends a word depends only on the
+// characters beside it, which lie in the run or are no word characters; so the words of the run
+// are the line's words there, found without reading the whole line on every keystroke.
+struct Run {
+    QStringView text;
+    int start = 0;
+};
+
+Run runAround(QStringView line, int position) {
+    qsizetype start = std::clamp<qsizetype>(position, 0, line.size());
+    qsizetype stop = start;
+    while (start > 0 && isRomanWordCharacter(line[start - 1])) --start;
+    while (stop < line.size() && isRomanWordCharacter(line[stop])) ++stop;
+    return {line.sliced(start, stop - start), static_cast<int>(start)};
+}
+
+}  // namespace
+
 LineSpan romanWordEndingAt(QStringView line, int end) {
-    for (const LineSpan& w : romanWords(line)) {
-        if (w.end == end) return w;
-        if (w.start >= end) break;
+    const Run run = runAround(line, end);
+    for (const LineSpan& w : romanWords(run.text)) {
+        if (w.end + run.start == end) return {w.start + run.start, w.end + run.start};
     }
     return {};
 }
 
 LineSpan romanWordAt(QStringView line, int position) {
-    for (const LineSpan& w : romanWords(line)) {
-        if (position >= w.start && position <= w.end) return w;
-        if (w.start > position) break;
+    const Run run = runAround(line, position);
+    for (const LineSpan& w : romanWords(run.text)) {
+        if (position >= w.start + run.start && position <= w.end + run.start) {
+            return {w.start + run.start, w.end + run.start};
+        }
     }
     return {};
 }

@@ -91,7 +91,9 @@ void WordSuggestions::refresh() {
 }
 
 void WordSuggestions::suggestForWord(const tamberlo::suggest::Suggester& suggester) {
-    const QString word = pane_->document()->toPlainText().mid(wordStart_, wordEnd_ - wordStart_);
+    // A word never crosses a line: its own line is enough, not the whole text on every keystroke.
+    const QTextBlock block = pane_->document()->findBlock(wordStart_);
+    const QString word = block.text().mid(wordStart_ - block.position(), wordEnd_ - wordStart_);
     entries_ = suggester.suggest(word.toStdU16String(), kEntries);
     if (entries_.empty()) {
         hide();
