@@ -99,7 +99,8 @@ frmNotePad::frmNotePad(DocumentHost& host, QWidget* parent) : QWidget(parent), h
         Text1->moveCursor(QTextCursor::Start);
         Text1->horizontalScrollBar()->setValue(0);
         Text1->verticalScrollBar()->setValue(0);
-        RefreshTheOdiaTextBox();
+        // Converted once; the document sets its own mark after loading or restoring.
+        live_->rebuild();
     });
     connect(document_, &Document::unicodeOutputChanged, this, &frmNotePad::showUnicodeOutput);
     connect(document_, &Document::odiaFontChanged, this, &frmNotePad::showOdiaFont);
