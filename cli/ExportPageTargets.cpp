@@ -9,7 +9,7 @@ std::vector<PageTarget> exportPageTargets() {
     for (const ExportFormat& format : exportFormats()) {
         const std::string id = format.id.toStdString();
         if (format.lines != ExportLines::Unicode || id == "unicode" || id == "legacy") continue;
-        targets.push_back(PageTarget{id, format.summary.toStdString(), format.wholeDocument});
+        targets.push_back(PageTarget{id, format.summary.toStdString(), format.wholeDocument()});
     }
     return targets;
 }

@@ -44,7 +44,7 @@ struct PageOutput::State {
     std::string line(std::string_view bytes) {
         if (!bytes.empty() && bytes.back() == '\r') bytes.remove_suffix(1);
         const QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-        if (format->wholeDocument) {
+        if (format->wholeDocument()) {
             lines << text;
             return {};
         }
@@ -52,7 +52,7 @@ struct PageOutput::State {
     }
 
     std::string start() {
-        if (started || format->wholeDocument) return {};
+        if (started || format->wholeDocument()) return {};
         started = true;
         return utf8(format->byLine.head(style));
     }
@@ -88,7 +88,7 @@ bool PageOutput::finish(std::string& out) {
     if (!state_->partial.empty()) out += state_->line(state_->partial);
     state_->partial.clear();
     const ExportFormat& format = *state_->format;
-    if (!format.wholeDocument) {
+    if (!format.wholeDocument()) {
         out += utf8(format.byLine.tail());
         return true;
     }

@@ -10,17 +10,17 @@
 std::span<const ExportFormat> exportFormats() {
     static const ExportFormat formats[] = {
         {QStringLiteral("unicode"), QStringLiteral("Unicode Text (*.txt)"), {QStringLiteral("txt")},
-         QStringLiteral("Unicode Odia (NFC) in UTF-8, each line ended by LF"), ExportLines::Unicode, false, nullptr,
+         QStringLiteral("Unicode Odia (NFC) in UTF-8, each line ended by LF"), ExportLines::Unicode, nullptr,
          kUnicodeTextLines},
         {QStringLiteral("html"), QStringLiteral("Web Page (*.html *.htm)"), {QStringLiteral("html"), QStringLiteral("htm")},
-         QStringLiteral("a web page in UTF-8 (lang=\"or\"), one paragraph per line"), ExportLines::Unicode, false,
+         QStringLiteral("a web page in UTF-8 (lang=\"or\"), one paragraph per line"), ExportLines::Unicode,
          nullptr, kHtmlLines},
         {QStringLiteral("pdf"), QStringLiteral("PDF Document (*.pdf)"), {QStringLiteral("pdf")},
          QStringLiteral("A4 pages with page numbers, the font embedded, the text searchable"), ExportLines::Unicode,
-         true, pdfFile, {}},
+         pdfFile, {}},
         {QStringLiteral("legacy"), QStringLiteral("Legacy Font Codes (*.txt)"), {QStringLiteral("txt")},
          QStringLiteral("glyph codes of the legacy font, one byte each, each line ended by CR LF"),
-         ExportLines::LegacyCodes, true, legacyCodeFile, {}},
+         ExportLines::LegacyCodes, legacyCodeFile, {}},
     };
     return formats;
 }
@@ -45,7 +45,7 @@ const ExportFormat& exportFormatFor(const QString& path, const QString& selected
 }
 
 ExportResult exportBytes(const ExportFormat& format, const QStringList& lines, const ExportStyle& style) {
-    if (format.wholeDocument) return format.whole(lines, style);
+    if (format.wholeDocument()) return format.whole(lines, style);
     QString file = format.byLine.head(style);
     for (const QString& line : terminatedLines(lines)) file += format.byLine.line(line);
     file += format.byLine.tail();

@@ -14,11 +14,12 @@ struct ExportFormat {
     QStringList suffixes; // lower case; the first is the one a name typed without one takes
     QString summary;      // one line for help texts
     ExportLines lines;
-    // True: the file is made once all the lines are there (a PDF, or codes that stop the whole
-    // export when one line holds a character without a code); `whole` writes it. Else `byLine`.
-    bool wholeDocument;
+    // Set for a file made once all the lines are there (a PDF, or codes that stop the whole export
+    // when one line holds a character without a code); else `byLine` writes it line by line.
     ExportResult (*whole)(const QStringList& lines, const ExportStyle& style);
     ExportLineWriter byLine;
+
+    bool wholeDocument() const { return whole != nullptr; }
 };
 
 // In the order of the Export dialog; the first is the default type.

@@ -27,7 +27,7 @@ TEST(ExportFormatsTest, EveryRowIsCompleteAndItsFileTypeShowsItsSuffixes) {
             EXPECT_TRUE(format.filter.contains(QStringLiteral("*.") + suffix)) << suffix.toStdString();
         }
         EXPECT_FALSE(format.summary.isEmpty());
-        if (format.wholeDocument) {
+        if (format.wholeDocument()) {
             EXPECT_NE(format.whole, nullptr);
         } else {
             EXPECT_NE(format.byLine.head, nullptr);
