@@ -3,13 +3,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <string>
 #include <string_view>
 
 #include "LiveOutput.h"
 #include "clsOriya.h"
 
-inline std::u16string_view toU16View(const QString& text) {
+inline std::u16string_view toU16View(QStringView text) {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 

@@ -1,5 +1,6 @@
 #include "OutputWords.h"
 
+#include "EngineText.h"
 #include "SpellCheck.h"
 
 namespace {
@@ -36,7 +37,7 @@ std::vector<OutputWord> outputWords(QStringView roman, QStringView unicode, QStr
         const LineSpan part = unicodeParts[p];
         const QStringView text = unicode.mid(part.start, part.length());
         const auto odia = tamberlo::suggest::odiaWords(
-            std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
+            toU16View(text));
         if (odia.empty()) continue;
         std::vector<LineSpan> romanInPart;
         if (romanMatches) {

@@ -91,7 +91,7 @@ void WordMenu::addWordItems(QMenu* menu, const Word& word) {
     if (suggester && !word.roman.isEmpty() && !window_->Text1->isReadOnly()) {
         QFont odiaFont(window_->document().odiaFont());
         odiaFont.setPointSize(14);
-        for (const tamberlo::suggest::Suggestion& s : suggester->suggest(word.roman.toStdU16String(), kEntries)) {
+        for (const tamberlo::suggest::Suggestion& s : suggester->suggest(word.roman.toStdU16String(), WordSuggestions::kEntries)) {
             // The Odia word, and its Roman spelling where a menu shows shortcuts.
             auto* item = new QAction(literal(QString::fromStdU16String(s.odia)) + QLatin1Char('\t') +
                                          literal(QString::fromStdU16String(s.roman)),

@@ -20,8 +20,6 @@ public:
     WordMenu(frmNotePad* window, WordSuggestions& suggestions, SpellMarks& marks, WordSuggestionSource& source,
              QObject* parent = nullptr);
 
-    static constexpr int kEntries = 5;
-
     // The menu for a point of `pane`'s view (a right click there), or for its caret when
     // `atCaret`. The caller owns it.
     QMenu* menuFor(TextPane* pane, QPoint viewportPoint, bool atCaret);

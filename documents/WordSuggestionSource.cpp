@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "EngineText.h"
 #include "Lexicon.h"
 #include "LexiconFile.h"
 #include "LexiconJudge.h"
@@ -56,33 +57,32 @@ void WordSuggestionSource::settle() {
 
 void WordSuggestionSource::remember(std::u16string_view odia) {
     if (userWords_.contains(odia)) return;
-    if (!store_.write || !userWordsReadable_) {
-        userWords_.add(odia);
-        known_.clear();
-        emit userWordsChanged();
-        return;
-    }
-    QString error;
-    std::optional<std::string> now = store_.read(error);
-    if (!now) {
+    if (store_.write && userWordsReadable_) {
+        QString error;
+        if (std::optional<std::string> now = store_.read(error)) {
+            auto list = tamberlo::suggest::UserWords::fromText(*now);
+            list.add(odia);
+            if (!store_.write(list.text(), error)) reportKeepFailure(error);
+            userWords_ = std::move(list);
+            userWordsTaken();
+            return;
+        }
         // Unreadable now: it is left as it is, never replaced by what this run knows.
         userWordsReadable_ = false;
-        userWords_.add(odia);
-        known_.clear();
-        if (report_ && !writeReported_) {
-            writeReported_ = true;
-            report_(QStringLiteral("Your own words cannot be kept: %1.").arg(error));
-        }
-        emit userWordsChanged();
-        return;
+        reportKeepFailure(error);
     }
-    auto list = tamberlo::suggest::UserWords::fromText(*now);
-    list.add(odia);
-    if (!store_.write(list.text(), error) && report_ && !writeReported_) {
-        writeReported_ = true;
-        report_(QStringLiteral("Your own words cannot be kept: %1.").arg(error));
-    }
-    userWords_ = std::move(list);
+    userWords_.add(odia);
+    userWordsTaken();
+}
+
+void WordSuggestionSource::reportKeepFailure(const QString& error) {
+    if (!report_ || writeReported_) return;
+    writeReported_ = true;
+    report_(QStringLiteral("Your own words cannot be kept: %1.").arg(error));
+}
+
+void WordSuggestionSource::userWordsTaken() {
+    // What the spell check remembers was judged with the old list.
     known_.clear();
     emit userWordsChanged();
 }
@@ -99,8 +99,7 @@ bool WordSuggestionSource::writeUserWords(const tamberlo::suggest::UserWords& li
     // Written whole from what was read just now, so the file may be written again from here on.
     userWordsReadable_ = true;
     userWords_ = list;
-    known_.clear();
-    emit userWordsChanged();
+    userWordsTaken();
     return true;
 }
 
@@ -119,7 +118,7 @@ bool WordSuggestionSource::knows(const QString& odia) {
     if (!checker) return true;
     if (const auto it = known_.constFind(odia); it != known_.constEnd()) return *it;
     const bool known = checker->isKnown(
-        std::u16string_view(reinterpret_cast<const char16_t*>(odia.utf16()), static_cast<std::size_t>(odia.size())));
+        toU16View(odia));
     // Bounded: a text of more distinct words than this starts the memory again.
     if (known_.size() > 200000) known_.clear();
     known_.insert(odia, known);

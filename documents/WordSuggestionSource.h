@@ -84,6 +84,10 @@ signals:
 private:
     struct Loaded;
     void settle();
+    // Tells the user, once a run, that the own words cannot be written.
+    void reportKeepFailure(const QString& error);
+    // The own words changed: told to the panes, and the spell check's memory starts again.
+    void userWordsTaken();
 
     std::future<std::shared_ptr<Loaded>> loading_;
     std::shared_ptr<Loaded> loaded_;

@@ -9,10 +9,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "Document.h"
+
 namespace {
 
 QFont odiaFont(int points) {
-    QFont font(QStringLiteral("Lohit Odia"));
+    QFont font(Document::kDefaultOdiaFont);
     font.setPointSize(points);
     return font;
 }

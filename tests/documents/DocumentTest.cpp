@@ -21,7 +21,7 @@ struct LoneDocument {
     Document document{&input};
 };
 
-const FileBinding kBinding{QStringLiteral("/tmp/lekha.txt"), QStringLiteral("\r\n"), true, FileStamp{}};
+const FileBinding kBinding{QStringLiteral("lekha.txt"), QStringLiteral("\r\n"), true, FileStamp{}};
 
 }  // namespace
 
