@@ -11,7 +11,7 @@ void addOptionCommands(CommandTable& table, frmMDI& frame) {
     table.add({.id = QStringLiteral("mnuOptionsToolbar"), .caption = QStringLiteral("&Toolbar"),
                .checkedWhen = [&frame](const CommandChoice&) { return frame.picToolbar()->isVisible(); },
                .run = [&frame](const CommandChoice& c) {
-                   frame.ToggleToolbar(c.window ? static_cast<QWidget*>(c.window) : &frame);
+                   if (c.item) frame.ToggleToolbar(c.item);
                }});
     for (const OptionToggle& toggle : optionToggles()) {
         table.add({.id = QString::fromLatin1(toggle.id), .caption = QString::fromLatin1(toggle.caption),

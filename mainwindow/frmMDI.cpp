@@ -190,12 +190,10 @@ void frmMDI::NewDocument() {
     picToolbar_->setEditButtonsVisible(true);
 }
 
-// Runs when the Toolbar item of `window` was chosen; choosing a checkable item has already
-// reversed its mark.
-void frmMDI::ToggleToolbar(QWidget* window) {
-    QAction* item = window == this ? mnuOptionsToolbar : static_cast<frmNotePad*>(window)->mnuOptionsToolbar;
-    if (window != this) mnuOptionsToolbar->setChecked(item->isChecked());
-    picToolbar_->setVisible(item->isChecked());
+// Runs when a Toolbar item was chosen; choosing a checkable item has already reversed its mark.
+void frmMDI::ToggleToolbar(const QAction* chosen) {
+    if (chosen != mnuOptionsToolbar) mnuOptionsToolbar->setChecked(chosen->isChecked());
+    picToolbar_->setVisible(chosen->isChecked());
 }
 
 int frmMDI::arrangeIcons() {

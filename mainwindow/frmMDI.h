@@ -69,7 +69,8 @@ public:
     void LoadRecentFileMenus() { recent_.LoadRecentFileMenus(); }
     // A click on a recent-file item of any window's File menu.
     void OpenRecentFile(const QAction* item);
-    void ToggleToolbar(QWidget* window);
+    // The Toolbar item `chosen` (the main window's or a document window's) shows or hides the strip.
+    void ToggleToolbar(const QAction* chosen);
     void Arrange(int code);  // 0 cascade, 1 tile one above another, 3 line up minimised windows
     void ExitAtOnce();
     // An on/off item of the Options menu (Unicode Odia, Word Wrap, ...; see OptionToggles.h):
