@@ -5,17 +5,17 @@
 # both times and the ratio, and fails (exit 1) when either takes over 3 times cat's.
 # Usage: bench/start-bench.sh BUILD_DIR
 set -eu
+script=start-bench.sh
+. "$(dirname "$0")/bench-common.sh"
 
 build=${1:?usage: start-bench.sh BUILD_DIR}
 convert="$build/bin/tamberlo-convert"
-[ -x "$convert" ] || { echo "start-bench.sh: $convert is missing" >&2; exit 1; }
+need_programs "$convert"
 
-dir=$(mktemp -d "${TMPDIR:-/tmp}/tamberlo-start-XXXXXX")
-trap 'rm -rf "$dir"' EXIT INT TERM
+make_work_dir
 input="$dir/three.txt"
 printf 'ka\n' > "$input"
 
-load() { cut -d' ' -f1-3 /proc/loadavg; }
 load_before=$(load)
 
 # Seconds per run of each command, one line each, in the order given.

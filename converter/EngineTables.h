@@ -31,11 +31,11 @@ enum class TableSection : std::size_t {
 
 namespace tables {
 
-// Plain values whose bytes are the whole of their value (no padding), copied as they are.
 // The Self of a type's tableFields: the type, or the type const.
 template <class Self, class T>
 concept TableOf = std::is_same_v<std::remove_const_t<Self>, T>;
 
+// Plain values whose bytes are the whole of their value (no padding), copied as they are.
 template <class T>
 concept Raw = std::is_trivially_copyable_v<T> && std::has_unique_object_representations_v<T>;
 
@@ -156,7 +156,6 @@ public:
     void operator()(T&... values) {
         (get(values), ...);
     }
-    bool atEnd() const { return at_ == end_; }
 
 private:
     void raw(void* p, std::size_t n) {

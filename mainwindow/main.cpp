@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     setApplicationIdentity();
-    // The engine's shared tables are built beside the start of the window.
+    // The engine's shared tables are loaded beside the start of the window.
     const std::jthread tables(tamberlo::clsOriya::prepareTables);
     QtUiServices ui;
     frmMDI window(ui);
